@@ -1,0 +1,36 @@
+# Shared build settings and helpers for the engine, the game and their tests.
+
+set(CHECKPOINT_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+    -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+
+add_library(checkpoint_options INTERFACE)
+target_compile_options(checkpoint_options INTERFACE $<$<COMPILE_LANGUAGE:CXX>:${CHECKPOINT_WARNINGS}>)
+target_include_directories(checkpoint_options INTERFACE ${CMAKE_SOURCE_DIR})
+target_compile_definitions(checkpoint_options INTERFACE
+    CHECKPOINT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    CHECKPOINT_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
+if(CHECKPOINT_SANITIZE)
+  target_compile_options(checkpoint_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(checkpoint_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Adds each direct subfolder of DIR that has its own CMakeLists.txt (not DIR itself).
+macro(checkpoint_add_subdirs DIR)
+endmacro()
+
+# checkpoint_module(NAME [DEPS ...]): a static library of the .cpp files in the current folder.
+function(checkpoint_module NAME)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${NAME} STATIC ${_src})
+  target_link_libraries(${NAME} PUBLIC checkpoint_options ${ARG_DEPS})
+endfunction()
+
+# checkpoint_test(NAME [DEPS ...]): one GoogleTest executable of the .cpp files in the current folder.
+function(checkpoint_test NAME)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${NAME} ${_src})
+  target_link_libraries(${NAME} PRIVATE checkpoint_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "CHECKPOINT_TEST=1")
+endfunction()
