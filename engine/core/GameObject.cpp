@@ -1,0 +1,127 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {
+  auto t = std::make_unique<Transform>();
+  transform_ = t.get();
+  t->Attach(this);
+  components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+  World& world = World::Current();
+  std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));  // private constructor
+  GameObject* go = owned.get();
+  world.Adopt(std::move(owned));
+  if (parent) {
+    go->transform_->parent_ = parent;
+    parent->children_.push_back(go->transform_);
+  } else {
+    world.AddRoot(go->transform_);
+  }
+  go->transform_->RunAwake();
+  return go;
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = transform_; t; t = t->parent())
+    if (!t->gameObject()->activeSelf_) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  RefreshActivity();
+}
+
+void GameObject::RefreshActivity() {
+  // Snapshot: OnEnable/OnDisable may add components or children.
+  std::vector<Handle<Component>> comps;
+  comps.reserve(components_.size());
+  for (auto& c : components_) comps.emplace_back(c.get());
+  for (auto& h : comps)
+    if (Component* c = h.Get()) c->RefreshEnabledState();
+  std::vector<Handle<GameObject>> kids;
+  for (Transform* child : transform_->children()) kids.emplace_back(child->gameObject());
+  for (auto& h : kids)
+    if (GameObject* g = h.Get()) g->RefreshActivity();
+}
+
+void GameObject::AddOwned(std::unique_ptr<Component> component) {
+  Component* raw = AddComponentDeferred(std::move(component));
+  raw->RunAwake();
+}
+
+Component* GameObject::AddComponentDeferred(std::unique_ptr<Component> component) {
+  Component* raw = component.get();
+  raw->Attach(this);
+  components_.push_back(std::move(component));
+  World::Current().RegisterBehaviour(raw);
+  return raw;
+}
+
+Component* GameObject::AddComponent(const TypeInfo& type) {
+  if (!type.create) {
+    Log::Error("cannot add component ", type.name, " to ", name_, ": the type is abstract");
+    return nullptr;
+  }
+  if (type.name == "Transform") return transform_;
+  auto c = type.create();
+  Component* raw = c.get();
+  AddOwned(std::move(c));
+  return raw;
+}
+
+Component* GameObject::GetComponentByTypeName(std::string_view typeName) const {
+  for (const auto& c : components_) {
+    if (!c->IsAlive()) continue;
+    for (const TypeInfo* t = c->Type(); t; t = t->base)
+      if (t->name == typeName) return c.get();
+  }
+  return nullptr;
+}
+
+void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
+  Transform* old = transform_;
+  t->Attach(this);
+  t->CopyFrom(*old);
+  transform_ = t.get();
+  components_[0] = std::move(t);  // frees the old transform; its slot answers null from now on
+  transform_->RunAwake();
+  transform_->OnTransformParentChanged();
+}
+
+void GameObject::RemoveDeadComponents() {
+  components_.erase(std::remove_if(components_.begin() + 1, components_.end(),
+                                   [](const std::unique_ptr<Component>& c) { return !c->IsAlive() && c->destroyCalled_; }),
+                    components_.end());
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+  World& world = World::Current();
+  if (nameOrPath.find('/') != std::string_view::npos) {
+    const size_t slash = nameOrPath.find('/');
+    const std::string_view rootName = nameOrPath.substr(0, slash);
+    for (Transform* r : world.roots()) {
+      if (!r->IsAlive() || r->gameObject()->name() != rootName) continue;
+      if (Transform* t = r->Find(nameOrPath.substr(slash + 1)))
+        if (t->gameObject()->activeInHierarchy()) return t->gameObject();
+    }
+    return nullptr;
+  }
+  for (GameObject* go : world.AllObjects(false))
+    if (go->name() == nameOrPath) return go;
+  return nullptr;
+}
+
+}  // namespace engine

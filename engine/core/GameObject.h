@@ -1,0 +1,161 @@
+#pragma once
+// A named node of the scene: an active flag, a layer, a tag, a transform and ordered components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+struct TypeInfo;
+
+class GameObject : public Object {
+ public:
+  // Creates an object owned by the world, under `parent` (or at the scene root).
+  static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+  ~GameObject() override;
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  int layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+
+  Transform* transform() const { return transform_; }
+  // Swaps the plain transform for a derived kind (a rect transform under a canvas), keeping
+  // parent, children and local pose.
+  template <class T>
+  T* UseTransform();
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = owned.get();
+    AddOwned(std::move(owned));
+    return raw;
+  }
+  // By registered type; null (with a log line) when the type is unknown.
+  Component* AddComponent(const TypeInfo& type);
+  // Adds without running Awake/OnEnable yet (template instantiation sets fields first).
+  Component* AddComponentDeferred(std::unique_ptr<Component> component);
+
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_)
+      if (c->IsAlive())
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_)
+      if (c->IsAlive())
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  // Depth-first in hierarchy order, starting with this object.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
+
+  Component* GetComponentByTypeName(std::string_view typeName) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Kept alive across scene loads (only for objects at the scene root).
+  void DontDestroyOnLoad() { keepOnLoad_ = true; }
+  bool keptOnLoad() const { return keepOnLoad_; }
+
+  // The first active object with this name, depth-first over the scene roots; or a path "a/b/c".
+  static GameObject* Find(std::string_view nameOrPath);
+
+ private:
+  friend class World;
+  friend class Transform;
+  GameObject(std::string name);
+  void AddOwned(std::unique_ptr<Component> component);
+  void ReplaceTransform(std::unique_ptr<Transform> t);
+  // Runs OnEnable/OnDisable on every component below when the effective activity changed.
+  void RefreshActivity();
+  void RemoveDeadComponents();
+
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool keepOnLoad_ = false;
+  Transform* transform_ = nullptr;  // owned in components_[0]
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+T* GameObject::UseTransform() {
+  static_assert(std::is_base_of_v<Transform, T>);
+  if (auto* t = dynamic_cast<T*>(transform_)) return t;
+  auto owned = std::make_unique<T>();
+  T* raw = owned.get();
+  ReplaceTransform(std::move(owned));
+  return raw;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy()) return nullptr;
+  if (auto* t = GetComponent<T>()) return t;
+  for (Transform* child : transform_->children())
+    if (auto* t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  std::vector<const GameObject*> stack{this};
+  // Pre-order walk that keeps sibling order.
+  while (!stack.empty()) {
+    const GameObject* go = stack.back();
+    stack.pop_back();
+    if (!includeInactive && !go->activeInHierarchy()) continue;
+    for (T* t : go->GetComponents<T>()) out.push_back(t);
+    const auto& kids = go->transform_->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+  }
+  return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent(bool includeInactive) const {
+  for (const Transform* t = transform_; t; t = t->parent()) {
+    const GameObject* go = t->gameObject();
+    if (!includeInactive && !go->activeInHierarchy()) continue;
+    if (auto* c = go->GetComponent<T>()) return c;
+  }
+  return nullptr;
+}
+
+template <class T>
+template <class C>
+C* TypeBuilder<T>::FindOn(GameObject* go, const std::string& typeName) {
+  if (typeName.empty()) return go->GetComponent<C>();
+  return dynamic_cast<C*>(go->GetComponentByTypeName(typeName));
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// Base of everything a weak handle can name: game objects and their components.
+// Each object owns a slot in the object table; a handle keeps the slot's index and generation,
+// so it answers null as soon as the object is destroyed, even before its memory is freed.
+#include <cstdint>
+
+namespace engine {
+
+struct ObjectId {
+  uint32_t index = 0;  // 0 is the null id
+  uint32_t generation = 0;
+  bool operator==(const ObjectId&) const = default;
+};
+
+class Object {
+ public:
+  Object();
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  ObjectId Id() const { return id_; }
+  // False from the moment Destroy is called on the object (or on an owner of it).
+  bool IsAlive() const;
+
+  // Deferred destruction: the object tests as null at once and is freed at the end of the frame.
+  static void Destroy(Object* object);
+
+ protected:
+  friend class World;
+  void MarkDead();
+
+ private:
+  ObjectId id_;
+};
+
+// The slots behind weak handles. Process-wide, so handles stay safe across engine restarts.
+class ObjectTable {
+ public:
+  static ObjectId Allocate(Object* object);
+  static void MarkDead(ObjectId id);
+  static void Release(ObjectId id);
+  // The live object of an id, or null when it was destroyed (or marked for destruction).
+  static Object* Lookup(ObjectId id);
+  static bool IsAlive(ObjectId id);
+  // The object even when marked for destruction, until it is freed (used by the destroy step).
+  static Object* LookupAny(ObjectId id);
+};
+
+}  // namespace engine

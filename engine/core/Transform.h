@@ -1,0 +1,90 @@
+#pragma once
+// Position, rotation and scale of a game object relative to its parent, and its ordered children.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class Transform : public Component {
+  ENGINE_COMPONENT(Transform, void)
+  static void Describe(TypeBuilder<Transform>& t);
+
+  Transform() = default;
+  ~Transform() override = default;
+
+  // Local pose.
+  const Vector3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(const Vector3& p);
+  const Quaternion& localRotation() const { return localRotation_; }
+  void SetLocalRotation(const Quaternion& q);
+  Vector3 localEulerAngles() const;
+  void SetLocalEulerAngles(const Vector3& degrees);
+  const Vector3& localScale() const { return localScale_; }
+  void SetLocalScale(const Vector3& s);
+
+  // World pose.
+  Vector3 position() const;
+  void SetPosition(const Vector3& p);
+  Quaternion rotation() const;
+  void SetRotation(const Quaternion& q);
+  Vector3 eulerAngles() const;
+  void SetEulerAngles(const Vector3& degrees);
+  Vector3 lossyScale() const;
+  void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+  Vector3 forward() const;
+  Vector3 right() const;
+  Vector3 up() const;
+  void LookAt(const Vector3& worldPoint, const Vector3& worldUp = math::kUp);
+  void Translate(const Vector3& delta, bool worldSpace = false);
+  void Rotate(const Vector3& eulerDegrees, bool worldSpace = false);
+
+  Matrix4 localToWorldMatrix() const;
+  Matrix4 worldToLocalMatrix() const;
+  Vector3 TransformPoint(const Vector3& p) const;
+  Vector3 InverseTransformPoint(const Vector3& p) const;
+  Vector3 TransformDirection(const Vector3& d) const;
+  Vector3 InverseTransformDirection(const Vector3& d) const;
+
+  // Hierarchy.
+  Transform* parent() const { return parent_; }
+  // keepWorldPose: the object stays where it is in the world (its local pose is recomputed).
+  void SetParent(Transform* parent, bool keepWorldPose = true);
+  const std::vector<Transform*>& children() const { return children_; }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  // Direct path below this transform ("a/b/c"), inactive objects included.
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform* other) const;
+  Transform* root();
+  // Path from the scene root ("Canvas/LevelUI/arrest").
+  std::string Path() const;
+
+ protected:
+  // Called after the parent changed (rect transforms re-read their canvas).
+  virtual void OnTransformParentChanged() {}
+  // Called when the local pose changed.
+  virtual void OnPoseChanged() {}
+
+ private:
+  friend class GameObject;
+  friend class World;
+  void CopyFrom(Transform& other);  // when a rect transform takes over
+  void DetachChild(Transform* child);
+
+  Vector3 localPosition_{0, 0, 0};
+  Quaternion localRotation_{1, 0, 0, 0};
+  Vector3 localScale_{1, 1, 1};
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+}  // namespace engine

@@ -1,0 +1,174 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+World::SceneLoader& Loader() {
+  static World::SceneLoader loader;
+  return loader;
+}
+}  // namespace
+
+World::World() = default;
+World::~World() { Clear(); }
+
+World& World::Current() { return Engine::Current().world(); }
+
+void World::SetSceneLoader(SceneLoader loader) { Loader() = std::move(loader); }
+
+void World::Adopt(std::unique_ptr<GameObject> object) {
+  const uint32_t key = object->Id().index;
+  objects_[key] = std::move(object);
+}
+
+void World::AddRoot(Transform* t) { roots_.push_back(t); }
+void World::RemoveRoot(Transform* t) { roots_.erase(std::remove(roots_.begin(), roots_.end(), t), roots_.end()); }
+
+void World::RegisterBehaviour(Component* c) { behaviours_.emplace_back(c); }
+
+std::vector<GameObject*> World::AllObjects(bool includeInactive) const {
+  std::vector<GameObject*> out;
+  out.reserve(objects_.size());
+  std::vector<Transform*> stack(roots_.rbegin(), roots_.rend());
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    if (!t->IsAlive()) continue;
+    GameObject* go = t->gameObject();
+    if (!includeInactive && !go->activeSelf()) continue;
+    out.push_back(go);
+    const auto& kids = t->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
+  }
+  return out;
+}
+
+void World::RunStartAndUpdate() {
+  // Components added during this pass wait for the next frame.
+  const size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = behaviours_[i].Get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    if (!c->started_) {
+      c->started_ = true;
+      c->Start();
+      if (!c->isActiveAndEnabled()) continue;
+    }
+    c->Update();
+  }
+  // Drop the handles of components that are gone.
+  behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
+                                   [](const Handle<Component>& h) { return h.IsNull(); }),
+                    behaviours_.end());
+}
+
+void World::RunLateUpdate() {
+  const size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = behaviours_[i].Get();
+    if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+  }
+}
+
+void World::DestroyLater(Object* object) {
+  World& w = World::Current();
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    w.MarkTreeDead(go);
+  } else if (auto* c = dynamic_cast<Component*>(object)) {
+    if (dynamic_cast<Transform*>(c) && c->gameObject()) {
+      Log::Warning("a transform cannot be destroyed on its own (", c->gameObject()->name(), ")");
+      return;
+    }
+    c->MarkDead();
+  }
+  w.pendingDestroy_.push_back(object->Id());
+}
+
+void World::MarkTreeDead(GameObject* go) {
+  go->MarkDead();
+  for (auto& c : go->components_) c->MarkDead();
+  for (Transform* child : go->transform_->children()) MarkTreeDead(child->gameObject());
+}
+
+void World::DestroyComponentNow(Component* c) {
+  if (!c->destroyCalled_) {
+    if (c->enabledCalled_) {
+      c->enabledCalled_ = false;
+      c->StopAllRoutines();
+      c->OnDisable();
+    }
+    c->destroyCalled_ = true;
+    if (c->awoken_) c->OnDestroy();
+  }
+  if (Engine* e = Engine::TryCurrent()) e->routines().StopAll(c);
+}
+
+void World::DestroyNow(GameObject* go) {
+  // Children first, so a parent's OnDestroy still sees nothing half gone below it.
+  while (!go->transform_->children_.empty()) DestroyNow(go->transform_->children_.back()->gameObject());
+  for (auto it = go->components_.rbegin(); it != go->components_.rend(); ++it) DestroyComponentNow(it->get());
+  if (Transform* p = go->transform_->parent_)
+    p->DetachChild(go->transform_);
+  else
+    RemoveRoot(go->transform_);
+  objects_.erase(go->Id().index);
+}
+
+void World::FlushDestroyed() {
+  // Destroy callbacks may destroy more; keep going until nothing is pending.
+  while (!pendingDestroy_.empty()) {
+    std::vector<ObjectId> batch;
+    batch.swap(pendingDestroy_);
+    // Components first: their object may be in the same batch.
+    for (ObjectId id : batch) {
+      auto* c = dynamic_cast<Component*>(ObjectTable::LookupAny(id));
+      if (!c || !c->gameObject() || !c->gameObject()->IsAlive()) continue;
+      DestroyComponentNow(c);
+      c->gameObject()->RemoveDeadComponents();
+    }
+    for (ObjectId id : batch) {
+      auto* go = dynamic_cast<GameObject*>(ObjectTable::LookupAny(id));
+      if (go) DestroyNow(go);
+    }
+  }
+}
+
+void World::LoadScene(const std::string& path) {
+  pendingScene_ = path;
+  scenePending_ = true;
+}
+
+void World::FlushSceneLoad() {
+  if (!scenePending_) return;
+  scenePending_ = false;
+  const std::string path = pendingScene_;
+  for (Transform* r : std::vector<Transform*>(roots_))
+    if (r->IsAlive() && !r->gameObject()->keptOnLoad()) Object::Destroy(r->gameObject());
+  FlushDestroyed();
+  sceneName_ = path;
+  if (!Loader()) {
+    Log::Error("cannot load scene \"", path, "\": no scene loader is installed");
+    return;
+  }
+  if (!Loader()(path)) Log::Error("cannot load scene \"", path, "\"");
+}
+
+void World::Clear() {
+  for (Transform* r : std::vector<Transform*>(roots_))
+    if (r->IsAlive()) Object::Destroy(r->gameObject());
+  // Objects still referenced only by the map (never reached by roots) go too.
+  for (auto& [key, go] : objects_)
+    if (go->IsAlive()) Object::Destroy(go.get());
+  FlushDestroyed();
+  objects_.clear();
+  roots_.clear();
+  behaviours_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+
+namespace {
+
+// Records every lifecycle call into a shared journal.
+class Probe : public Component {
+ public:
+  explicit Probe(std::vector<std::string>* journal, std::string tag = "p") : journal_(journal), tag_(std::move(tag)) {}
+  int updates = 0;
+
+ protected:
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void Update() override {
+    ++updates;
+    Note("Update");
+  }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+
+ private:
+  void Note(const char* what) { journal_->push_back(tag_ + ":" + what); }
+  std::vector<std::string>* journal_;
+  std::string tag_;
+};
+
+class SceneTest : public ::testing::Test {
+ protected:
+  std::vector<std::string> journal;  // outlives the engine, whose shutdown still writes to it
+  Engine engine;
+};
+
+TEST_F(SceneTest, LifecycleRunsInOrderAndOnce) {
+  GameObject* go = GameObject::Create("a");
+  go->AddComponent<Probe>(&journal);
+  EXPECT_EQ(journal, (std::vector<std::string>{"p:Awake", "p:OnEnable"}));
+  engine.Step();
+  engine.Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"p:Awake", "p:OnEnable", "p:Start", "p:Update", "p:Update"}));
+  journal.clear();
+  go->SetActive(false);
+  engine.Step();
+  go->SetActive(true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"p:OnDisable", "p:OnEnable"}));
+  journal.clear();
+  Object::Destroy(go);
+  engine.Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"p:OnDisable", "p:OnDestroy"}));
+}
+
+TEST_F(SceneTest, InactiveParentStopsChildUpdatesAndDisablesChildren) {
+  GameObject* parent = GameObject::Create("parent");
+  GameObject* child = GameObject::Create("child", parent->transform());
+  auto* probe = child->AddComponent<Probe>(&journal, "c");
+  engine.Step();
+  parent->SetActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+  engine.RunFrames(3);
+  EXPECT_EQ(probe->updates, 1);
+  EXPECT_EQ(journal.back(), "c:OnDisable");
+}
+
+TEST_F(SceneTest, DestroyedObjectTestsNullAtOnceAndIsFreedAtEndOfFrame) {
+  GameObject* go = GameObject::Create("doomed");
+  GameObject* child = GameObject::Create("child", go->transform());
+  auto* probe = child->AddComponent<Probe>(&journal);
+  Handle<GameObject> h(go);
+  Handle<Probe> hp(probe);
+  Object::Destroy(go);
+  EXPECT_TRUE(h.IsNull());
+  EXPECT_TRUE(hp.IsNull());                        // components below die with it
+  EXPECT_EQ(GameObject::Find("doomed"), nullptr);  // gone from searches at once
+  EXPECT_EQ(journal.back(), "p:OnEnable");         // OnDestroy waits for the end of the frame
+  engine.Step();
+  EXPECT_EQ(journal.back(), "p:OnDestroy");
+  EXPECT_EQ(engine.world().ObjectCount(), 0u);
+  // A new object reusing the slot does not revive the old handle.
+  GameObject* fresh = GameObject::Create("fresh");
+  EXPECT_TRUE(h.IsNull());
+  EXPECT_EQ(Handle<GameObject>(fresh).Get(), fresh);
+}
+
+TEST_F(SceneTest, DestroyingAComponentKeepsTheObject) {
+  GameObject* go = GameObject::Create("a");
+  auto* probe = go->AddComponent<Probe>(&journal);
+  Object::Destroy(probe);
+  EXPECT_EQ(go->GetComponent<Probe>(), nullptr);
+  engine.Step();
+  EXPECT_EQ(journal.back(), "p:OnDestroy");
+  EXPECT_TRUE(Handle<GameObject>(go));
+  EXPECT_EQ(go->components().size(), 1u);
+}
+
+TEST_F(SceneTest, FindAndComponentSearchFollowHierarchyOrder) {
+  GameObject* root = GameObject::Create("root");
+  GameObject* a = GameObject::Create("a", root->transform());
+  GameObject* b = GameObject::Create("b", root->transform());
+  GameObject* a1 = GameObject::Create("x", a->transform());
+  GameObject* b1 = GameObject::Create("x", b->transform());
+  auto* pa = a1->AddComponent<Probe>(&journal, "a1");
+  auto* pb = b1->AddComponent<Probe>(&journal, "b1");
+  EXPECT_EQ(GameObject::Find("x"), a1);
+  EXPECT_EQ(GameObject::Find("root/b/x"), b1);
+  EXPECT_EQ(root->GetComponentInChildren<Probe>(), pa);
+  a->SetActive(false);
+  EXPECT_EQ(GameObject::Find("x"), b1);
+  EXPECT_EQ(root->GetComponentInChildren<Probe>(), pb);
+  EXPECT_EQ(root->GetComponentInChildren<Probe>(true), pa);
+  EXPECT_EQ(root->GetComponentsInChildren<Probe>(true), (std::vector<Probe*>{pa, pb}));
+  EXPECT_EQ(b1->GetComponentInParent<Transform>(), b1->transform());
+  b->transform()->SetAsFirstSibling();
+  EXPECT_EQ(root->GetComponentsInChildren<Probe>(true), (std::vector<Probe*>{pb, pa}));
+}
+
+TEST_F(SceneTest, ComponentAddedDuringUpdateStartsNextFrame) {
+  struct Spawner : Component {
+    std::vector<std::string>* j;
+    explicit Spawner(std::vector<std::string>* jj) : j(jj) {}
+    void Update() override {
+      if (!spawned) gameObject()->AddComponent<Probe>(j, "late");
+      spawned = true;
+    }
+    bool spawned = false;
+  };
+  GameObject* go = GameObject::Create("s");
+  go->AddComponent<Spawner>(&journal);
+  engine.Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"late:Awake", "late:OnEnable"}));
+  engine.Step();
+  EXPECT_EQ(journal.back(), "late:Update");
+}
+
+TEST_F(SceneTest, SceneLoadKeepsOnlyObjectsMarkedToSurvive) {
+  GameObject* kept = GameObject::Create("kept");
+  kept->DontDestroyOnLoad();
+  GameObject::Create("dropped");
+  std::string loaded;
+  World::SetSceneLoader([&](const std::string& path) {
+    loaded = path;
+    GameObject::Create("fromScene");
+    return true;
+  });
+  engine.world().LoadScene("Game/Scenes/Test");
+  EXPECT_NE(GameObject::Find("dropped"), nullptr);  // loads take effect at the end of the frame
+  engine.Step();
+  EXPECT_EQ(loaded, "Game/Scenes/Test");
+  EXPECT_NE(GameObject::Find("kept"), nullptr);
+  EXPECT_EQ(GameObject::Find("dropped"), nullptr);
+  EXPECT_NE(GameObject::Find("fromScene"), nullptr);
+  World::SetSceneLoader(nullptr);
+}
+
+TEST(EngineRestart, HandlesFromAnEarlierEngineAnswerNull) {
+  Handle<GameObject> h;
+  {
+    Engine first;
+    h = GameObject::Create("old");
+    EXPECT_TRUE(h);
+  }
+  Engine second;
+  GameObject::Create("new");
+  EXPECT_TRUE(h.IsNull());
+}
+
+TEST(LogTest, CaptureSeesLinesEvenWhenLoggingIsOff) {
+  LogCapture capture;
+  Log::SetEnabled(false);
+  Log::Info("not found SoundEffect key:", "Common:X");
+  Log::SetEnabled(true);
+  EXPECT_TRUE(capture.Contains("not found SoundEffect key:Common:X"));
+  EXPECT_EQ(capture.Entries().size(), 1u);
+}
+
+}  // namespace
