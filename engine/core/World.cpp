@@ -54,7 +54,8 @@ void World::RunStartAndUpdate() {
   const size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = behaviours_[i].Get();
-    if (!c || !c->isActiveAndEnabled()) continue;
+    // A component added by a template waits for its Awake before it may start.
+    if (!c || !c->awoken_ || !c->isActiveAndEnabled()) continue;
     if (!c->started_) {
       c->started_ = true;
       c->Start();
