@@ -169,9 +169,31 @@ def to_wav(x):
     return buf.getvalue()
 
 
+def rms(x):
+    return math.sqrt(sum(v * v for v in x) / max(len(x), 1))
+
+
+def level(x, target=0.2, max_drive=4.0):
+    """Evens out loudness between clips: a loud clip is turned down to the
+    target RMS (peak 1 full scale); a quiet, spiky one (coins, bells) is
+    pushed up through a soft saturator, at most by max_drive."""
+    x = normalize(x, 1.0)
+    r = rms(x)
+    if r > target:
+        return gain(x, target / r)
+    lo, hi = 1.0, max_drive
+    for _ in range(20):
+        k = (lo + hi) / 2
+        if rms([math.tanh(k * v) for v in x]) / math.tanh(k) < target:
+            lo = k
+        else:
+            hi = k
+    return [math.tanh(lo * v) / math.tanh(lo) for v in x]
+
+
 def oneshot(x, peak=0.85):
-    """Short fades at both ends, then normalised."""
-    return normalize(env(x, attack=0.002, release=0.02), peak)
+    """Short fades at both ends, evened loudness, then scaled to the peak."""
+    return gain(level(env(x, attack=0.002, release=0.02)), peak)
 
 
 # ---- recipes ---------------------------------------------------------------
@@ -353,7 +375,9 @@ def loop_heart(rng):
     out = silence(sec)
     for t, k in ((0.0, 1.0), (0.24, 0.7)):
         mix_into(out, gain(thump(160, 60, 0.25, 0.06), k), t, wrap=True)
-    return normalize(lowpass(out, 900), 0.9)
+    # saturation lends the low beat overtones a small speaker can still play
+    out = [math.tanh(3 * v) for v in normalize(out, 1.0)]
+    return normalize(circular(lambda v: lowpass(v, 900), out), 0.9)
 
 
 def sfx_open(rng):
@@ -466,7 +490,7 @@ def loop_siren(rng):
     x = tone(fc, sec, "square")
     x2 = tone(lambda t: fc(t) * 2, sec, "tri", amp=0.3)
     y = circular(lambda v: lowpass(v, 2500, 2), [a + b for a, b in zip(x, x2)])
-    return normalize(y, 0.7)
+    return normalize(y, 0.5)  # a square wave is loud for its peak
 
 
 def sfx_right(rng):

@@ -52,7 +52,8 @@ class AudioTest(unittest.TestCase):
             sec = len(s) / 22050
             limit = 16.0 if name == "bg" else (4.0 if is_loop else 1.5)
             self.assertTrue(0.09 <= sec <= limit + 1e-6, "%s lasts %.2f s" % (name, sec))
-            self.assertGreater(max(abs(v) for v in s), 8000, name + " is nearly silent")
+            rms = (sum(v * v for v in s) / len(s)) ** 0.5
+            self.assertGreater(rms, 2000, name + " is nearly silent")
 
     def test_one_shots_start_and_end_silent(self):
         for name, (_, is_loop) in audio.CLIPS.items():
