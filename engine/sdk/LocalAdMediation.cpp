@@ -109,6 +109,7 @@ void LocalAdMediation::FinishLoads() {
   if (interstitialLoad_.pending && seconds_ >= interstitialLoad_.doneAt) {
     interstitialLoad_.pending = false;
     if (config_.interstitial.fill.NextFill(seconds_)) {
+      interstitialLoaded_ = true;
       Post("interstitial.ready", {}, [this] {
         interstitialReady_ = true;
         events_.interstitial.ready.Emit();
@@ -120,6 +121,7 @@ void LocalAdMediation::FinishLoads() {
   if (rewardedLoad_.pending && seconds_ >= rewardedLoad_.doneAt) {
     rewardedLoad_.pending = false;
     if (config_.rewardedVideo.fill.NextFill(seconds_)) {
+      rewardedLoaded_ = true;
       Post("rewardedVideo.loaded", {}, [this] { events_.rewardedVideo.loaded.Emit(); });
       Post("rewardedVideo.available", {}, [this] {
         rewardedAvailable_ = true;
@@ -134,7 +136,7 @@ void LocalAdMediation::FinishLoads() {
 
 void LocalAdMediation::StartRewardedLoadWhenDue() {
   bool playing = show_ && overlay_.Kind() == AdKind::RewardedVideo;
-  if (rewardedAvailable_ || rewardedLoad_.pending || playing || seconds_ < rewardedNextLoadAt_) return;
+  if (rewardedLoaded_ || rewardedLoad_.pending || playing || seconds_ < rewardedNextLoadAt_) return;
   StartLoad(rewardedLoad_, AdKind::RewardedVideo);
 }
 
@@ -178,7 +180,8 @@ bool LocalAdMediation::ClickBanner() {
 
 void LocalAdMediation::LoadInterstitial() {
   Call("LoadInterstitial");
-  if (interstitialLoad_.pending) return;  // the answer to the earlier request will come
+  // The answer to the earlier request is on its way.
+  if (interstitialLoad_.pending || (interstitialLoaded_ && !interstitialReady_)) return;
   if (interstitialReady_) {
     Post("interstitial.ready", {}, [this] { events_.interstitial.ready.Emit(); });
     return;
@@ -196,7 +199,7 @@ void LocalAdMediation::ShowInterstitial() {
     PostError("interstitial.showFailed", events_.interstitial.showFailed, {kNothingToShow, "No interstitial loaded"});
     return;
   }
-  interstitialReady_ = false;  // an interstitial plays once
+  interstitialLoaded_ = interstitialReady_ = false;  // an interstitial plays once
   BeginShow(AdKind::Interstitial, {});
 }
 
@@ -212,7 +215,7 @@ void LocalAdMediation::ShowRewardedVideo(std::string_view placementName) {
     PostError("rewardedVideo.showFailed", events_.rewardedVideo.showFailed, {kNothingToShow, "No video available"});
     return;
   }
-  rewardedAvailable_ = false;
+  rewardedLoaded_ = rewardedAvailable_ = false;
   AdPlacement placement;
   placement.name = placementName.empty() ? std::string(kDefaultPlacement) : std::string(placementName);
   BeginShow(AdKind::RewardedVideo, std::move(placement));

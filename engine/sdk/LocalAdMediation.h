@@ -119,9 +119,13 @@ class LocalAdMediation final : public AdMediation {
 
   BannerState banner_;
   Load bannerLoad_;
+  // "Loaded" turns true when a load fills; "ready"/"available" when the game hears of it, so
+  // the queries never run ahead of the events.
   Load interstitialLoad_;
+  bool interstitialLoaded_ = false;
   bool interstitialReady_ = false;
   Load rewardedLoad_;
+  bool rewardedLoaded_ = false;
   bool rewardedAvailable_ = false;
   double rewardedNextLoadAt_ = 0;
 };
