@@ -9,6 +9,8 @@ ScreenMetrics::ScreenMetrics(int width, int height) : ScreenMetrics(width, heigh
 ScreenMetrics::ScreenMetrics(int width, int height, SafeArea safeArea)
     : width_(std::max(width, 1)), height_(std::max(height, 1)) {
   // A minimised window reports 0 x 0; keep a 1-pixel screen so layout never divides by zero.
+  // A safe area without a size is one the platform does not know: the whole screen.
+  if (safeArea.width <= 0 || safeArea.height <= 0) safeArea = {0, 0, width_, height_};
   int left = std::clamp(safeArea.x, 0, width_);
   int top = std::clamp(safeArea.y, 0, height_);
   int right = std::clamp(safeArea.x + std::max(safeArea.width, 0), left, width_);

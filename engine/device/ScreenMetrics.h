@@ -19,7 +19,7 @@ class ScreenMetrics {
 
   ScreenMetrics() : ScreenMetrics(kDesignWidth, kDesignHeight) {}
   ScreenMetrics(int width, int height);
-  // A safe area reaching outside the screen is cut to it.
+  // A safe area reaching outside the screen is cut to it; one without a size is the whole screen.
   ScreenMetrics(int width, int height, SafeArea safeArea);
 
   int Width() const { return width_; }
