@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "engine/core/Log.h"
-#include "game/core/DeviceTime.h"
+#include "engine/device/Device.h"
 #include "game/core/GameManger.h"
 #include "game/core/OfficerStateTemplate.h"
 #include "game/progression/SignInUI.h"
@@ -87,7 +87,7 @@ std::optional<std::chrono::system_clock::time_point> UserData::ParseDaybonusDate
   return std::chrono::system_clock::from_time_t(t);
 }
 
-void UserData::SetGetDaybonusDate() { DaybonusDate.SetValue(FormatDaybonusDate(DeviceTime::Now())); }
+void UserData::SetGetDaybonusDate() { DaybonusDate.SetValue(FormatDaybonusDate(engine::Device::Current().Now())); }
 
 bool UserData::IsGetDaybonusDateToday() {
   const std::string stored = DaybonusDate.GetString();
@@ -95,7 +95,7 @@ bool UserData::IsGetDaybonusDateToday() {
     SetGetDaybonusDate();
     return true;
   }
-  const auto now = DeviceTime::Now();
+  const auto now = engine::Device::Current().Now();
   const auto taken = ParseDaybonusDate(stored);
   // A date that cannot be read, or one still to come (the clock was set back), never keeps the
   // bonus away for good: it counts as not taken today.

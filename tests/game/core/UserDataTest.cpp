@@ -6,7 +6,7 @@
 #include "GameFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/ManualClock.h"
-#include "game/core/DeviceTime.h"
+#include "engine/device/Device.h"
 #include "game/core/GameManger.h"
 #include "game/core/UserData.h"
 #include "game/progression/SkinGroup.h"
@@ -31,9 +31,8 @@ class UserDataTest : public GameFixture {
  protected:
   void SetNow(std::chrono::system_clock::time_point t) {
     clock_ = std::make_shared<engine::ManualClock>(t);
-    DeviceTime::SetClock(clock_);
+    engine::Device::Current().SetClock(clock_);
   }
-  ~UserDataTest() override { DeviceTime::SetClock(nullptr); }
   std::shared_ptr<engine::ManualClock> clock_;
 };
 
