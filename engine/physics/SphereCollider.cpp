@@ -1,0 +1,30 @@
+#include "engine/physics/SphereCollider.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include "engine/physics/BulletConvert.h"
+
+namespace engine {
+
+void SphereCollider::Describe(TypeBuilder<SphereCollider>& t) {
+  t.Property("center", &SphereCollider::center, &SphereCollider::SetCenter)
+      .Property("radius", &SphereCollider::radius, &SphereCollider::SetRadius);
+}
+
+void SphereCollider::SetCenter(const Vector3& c) {
+  center_ = c;
+  ShapeChanged();
+}
+
+void SphereCollider::SetRadius(float r) {
+  radius_ = r;
+  ShapeChanged();
+}
+
+std::unique_ptr<btCollisionShape> SphereCollider::BuildShape(const Vector3& scale, bool) const {
+  const Vector3 s = glm::abs(scale);
+  const float r = std::max(std::abs(radius_) * std::max(s.x, std::max(s.y, s.z)), bullet::kMinExtent);
+  return std::make_unique<btSphereShape>(r);
+}
+
+}  // namespace engine
