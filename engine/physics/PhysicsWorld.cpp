@@ -470,8 +470,15 @@ void PhysicsWorld::Impl::SyncBody(PhysicsWorld& owner, Rigidbody& rb, const std:
   // Velocities and forces wait in the component until the step that uses them.
   if (!e.kinematic) {
     bool wake = rb.wakeRequested_;
-    if (rb.velocityDirty_) body.setLinearVelocity(bullet::ToBt(rb.velocity_)), wake = true;
-    if (rb.angularVelocityDirty_) body.setAngularVelocity(bullet::ToBt(rb.angularVelocity_)), wake = true;
+    // Frozen axes hold against velocities set by hand too, not only against forces.
+    if (rb.velocityDirty_) {
+      body.setLinearVelocity(bullet::ToBt(rb.velocity_) * body.getLinearFactor());
+      wake = true;
+    }
+    if (rb.angularVelocityDirty_) {
+      body.setAngularVelocity(bullet::ToBt(rb.angularVelocity_) * body.getAngularFactor());
+      wake = true;
+    }
     if (rb.impulse_ != Vector3(0)) body.applyCentralImpulse(bullet::ToBt(rb.impulse_));
     if (rb.torqueImpulse_ != Vector3(0)) body.applyTorqueImpulse(bullet::ToBt(rb.torqueImpulse_));
     if (rb.force_ != Vector3(0)) body.applyCentralForce(bullet::ToBt(rb.force_));
@@ -536,6 +543,9 @@ void PhysicsWorld::Simulate(float seconds) {
   if (seconds <= 0) return;
   m.stepSeconds = seconds;
   SyncTransforms();
+  for (auto& [key, e] : m.entries)
+    if (Rigidbody* rb = e->kind == Impl::Kind::Body ? e->body.Get() : nullptr)
+      rb->stepStartVelocity_ = bullet::ToGlm(e->rigid()->getLinearVelocity());
   m.world->stepSimulation(seconds, 0);
   ++stepCount_;
   m.ReadBack();
@@ -618,7 +628,9 @@ void PhysicsWorld::Impl::Deliver(const std::vector<ContactTracker::Event>& event
       Rigidbody* mine = receiver->attachedRigidbody();
       Rigidbody* theirs = other->attachedRigidbody();
       collision.rigidbody = theirs;
-      collision.relativeVelocity = (theirs ? theirs->velocity() : Vector3(0)) - (mine ? mine->velocity() : Vector3(0));
+      // As the bodies met, not after the contact stopped them.
+      collision.relativeVelocity =
+          (theirs ? theirs->stepStartVelocity_ : Vector3(0)) - (mine ? mine->stepStartVelocity_ : Vector3(0));
       collision.contacts = points;
       if (flip)
         for (ContactPoint& p : collision.contacts) {

@@ -94,6 +94,7 @@ class Rigidbody : public Component {
   Vector3 angularVelocity_{0, 0, 0};
   bool velocityDirty_ = false;
   bool angularVelocityDirty_ = false;
+  Vector3 stepStartVelocity_{0, 0, 0};  // before the last step's contacts changed it
   bool sleeping_ = false;
   bool wakeRequested_ = false;
 
