@@ -209,6 +209,10 @@ int TweenManager::Kill(const TweenId& id, bool complete) {
   for (size_t i = 0; i < count; ++i) {
     Record& r = *slots_[order_[i]];
     if (!r.alive || r.finishing || !MatchesId(r, id)) continue;
+    if (!TargetAlive(r)) {
+      r.alive = false;  // already gone with its target; not counted
+      continue;
+    }
     KillRecord(r, complete);
     ++killed;
   }
@@ -221,6 +225,10 @@ int TweenManager::KillAll(bool complete) {
   for (size_t i = 0; i < count; ++i) {
     Record& r = *slots_[order_[i]];
     if (!r.alive || r.finishing) continue;
+    if (!TargetAlive(r)) {
+      r.alive = false;
+      continue;
+    }
     KillRecord(r, complete);
     ++killed;
   }
