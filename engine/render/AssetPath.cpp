@@ -1,0 +1,29 @@
+#include "engine/render/AssetPath.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace engine {
+
+std::filesystem::path AssetPath::Resolve(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::path direct(path);
+  if (direct.is_absolute() || fs::exists(direct)) return direct;
+  const fs::path root(CHECKPOINT_ASSETS_DIR);
+  fs::path inAssets = root / direct;
+  if (!inAssets.has_extension()) inAssets += ".json";
+  return inAssets;
+}
+
+nlohmann::json AssetPath::ReadJson(const std::string& path) {
+  const std::filesystem::path file = Resolve(path);
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot open asset \"" + path + "\" (" + file.string() + ")");
+  try {
+    return nlohmann::json::parse(in);
+  } catch (const nlohmann::json::exception& e) {
+    throw std::runtime_error("asset \"" + file.string() + "\" is not valid JSON: " + e.what());
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// Where the scene services find their JSON assets (materials, meshes, clips, controllers, timelines).
+// A resource path such as "Anim/Officer" names assets/Anim/Officer.json; an absolute or existing
+// file path is used as it stands, so tests can point at their own fixtures.
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace engine {
+
+class AssetPath {
+ public:
+  static std::filesystem::path Resolve(const std::string& path);
+  // Reads and parses a JSON asset; throws std::runtime_error naming the file on any failure.
+  static nlohmann::json ReadJson(const std::string& path);
+};
+
+}  // namespace engine
