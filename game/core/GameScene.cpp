@@ -1,0 +1,25 @@
+#include "game/core/GameScene.h"
+
+#include "game/core/FunctionSwitch.h"
+#include "game/core/GameManger.h"
+
+namespace game {
+
+engine::Handle<GameScene> GameScene::Inst;
+
+void GameScene::SuperAwake() {
+  PBase::SuperAwake();
+  Inst = this;
+  if (IsTest) GameManger::InitLevel();
+}
+
+void GameScene::DoStartGame() {
+  if (GameScene* g = Inst.Get()) g->StartGame();
+}
+
+void GameScene::StartGame() {
+  FunctionSwitch::LoadHome();
+  if (!IsTest) GameManger::Init();
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+// The scene controller of one checkpoint day: its car queue, decisions and money.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+class Map : public engine::Component {
+ public:
+  ENGINE_COMPONENT(Map, void)
+  static void Describe(engine::TypeBuilder<Map>& t) { t.Field("mapId", &Map::mapId); }
+
+  static engine::Handle<Map> Inst;
+
+  // Index of the car at the barrier (0 before the first car).
+  int GetCarIndex() const { return carIndex_; }
+
+  // Which map template this is, so a loaded day can be told apart.
+  int mapId = 0;
+
+ protected:
+  void Awake() override;
+
+ private:
+  int carIndex_ = 0;
+};
+
+}  // namespace game
