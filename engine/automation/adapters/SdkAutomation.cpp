@@ -8,6 +8,7 @@
 #include "engine/sdk/LocalAdMediation.h"
 #include "engine/sdk/LocalPublisherSdk.h"
 #include "engine/sdk/SdkCallLog.h"
+#include "engine/sdk/SdkServices.h"
 
 namespace engine {
 
@@ -100,6 +101,19 @@ void SdkAutomation::Attach(AutomationDriver& driver, PublisherSource publisher, 
                                              return log ? log->Mark() : 0;
                                            },
                                            [separateAdsLog](std::uint64_t mark) { return Entries(separateAdsLog(), mark); }});
+}
+
+void SdkAutomation::AttachServices(AutomationDriver& driver, Engine& engine) {
+  Attach(
+      driver,
+      [&engine]() -> LocalPublisherSdk* {
+        SdkServices* s = engine.FindService<SdkServices>();
+        return s ? &s->publisher() : nullptr;
+      },
+      [&engine]() -> LocalAdMediation* {
+        SdkServices* s = engine.FindService<SdkServices>();
+        return s ? &s->ads() : nullptr;
+      });
 }
 
 }  // namespace engine

@@ -7,13 +7,15 @@
 // The stand-ins are asked for at every request, so they may be made, replaced or gone
 // between requests; null means "not running" and the verb says so.
 //
-//   engine::SdkAutomation::Attach(engine::AutomationDriver::Of(engine),
-//                                 [&] { return publisher.get(); }, [&] { return ads.get(); });
+//   engine::SdkAutomation::AttachServices(engine::AutomationDriver::Of(engine), engine);
+//   // or, for stand-ins of one's own:
+//   engine::SdkAutomation::Attach(driver, [&] { return publisher.get(); }, [&] { return ads.get(); });
 #include <functional>
 
 namespace engine {
 
 class AutomationDriver;
+class Engine;
 class LocalAdMediation;
 class LocalPublisherSdk;
 
@@ -23,6 +25,8 @@ class SdkAutomation {
   using AdsSource = std::function<LocalAdMediation*()>;
 
   static void Attach(AutomationDriver& driver, PublisherSource publisher, AdsSource ads);
+  // The engine's SdkServices, once the game has made them (the driver never makes them itself).
+  static void AttachServices(AutomationDriver& driver, Engine& engine);
 };
 
 }  // namespace engine
