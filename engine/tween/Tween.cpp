@@ -10,8 +10,7 @@ namespace {
 // The manager of the running engine, when it is the one that made `manager`'s tweens.
 TweenManager* ManagerOf(uint32_t manager) {
   if (manager == 0) return nullptr;
-  Engine* engine = Engine::TryCurrent();
-  return engine ? engine->FindService<TweenManager>() : nullptr;
+  return TweenManager::Find();
 }
 
 }  // namespace

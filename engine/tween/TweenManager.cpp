@@ -28,6 +28,11 @@ TweenManager::TweenManager() : engine_(Engine::Current()), serial_(g_nextSerial+
 
 TweenManager::~TweenManager() { engine_.RemoveHook(hook_); }
 
+TweenManager* TweenManager::Find() {
+  Engine* engine = Engine::TryCurrent();
+  return engine ? engine->FindService<TweenManager>() : nullptr;
+}
+
 TweenManager* TweenManager::Current() {
   Engine* engine = Engine::TryCurrent();
   return engine ? &engine->Service<TweenManager>() : nullptr;

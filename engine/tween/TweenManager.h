@@ -27,6 +27,8 @@ class TweenManager : public EngineService {
 
   // The current engine's manager, created on first use; null when no engine runs.
   static TweenManager* Current();
+  // The current engine's manager if it has one (queries and kills never create it).
+  static TweenManager* Find();
 
   // What a kind of tween does with its value: `startup` reads the start value once (told whether
   // the end is relative); `apply` writes the value at eased progress `eased` (0 start, 1 end,

@@ -438,32 +438,32 @@ Tween Tweens::DelayedCall(float delay, std::function<void()> fn, bool unscaled) 
 // Kills and queries -----------------------------------------------------------------------------
 
 int Tweens::Kill(const TweenId& id, bool complete) {
-  TweenManager* m = TweenManager::Current();
+  TweenManager* m = TweenManager::Find();
   return m ? m->Kill(id, complete) : 0;
 }
 
 int Tweens::KillAll(bool complete) {
-  TweenManager* m = TweenManager::Current();
+  TweenManager* m = TweenManager::Find();
   return m ? m->KillAll(complete) : 0;
 }
 
 int Tweens::Pause(const TweenId& id) {
-  TweenManager* m = TweenManager::Current();
+  TweenManager* m = TweenManager::Find();
   return m ? m->Pause(id) : 0;
 }
 
 int Tweens::Play(const TweenId& id) {
-  TweenManager* m = TweenManager::Current();
+  TweenManager* m = TweenManager::Find();
   return m ? m->Play(id) : 0;
 }
 
 bool Tweens::IsTweening(const TweenId& id) {
-  TweenManager* m = TweenManager::Current();
+  TweenManager* m = TweenManager::Find();
   return m && m->IsTweening(id);
 }
 
 int Tweens::Count() {
-  TweenManager* m = TweenManager::Current();
+  TweenManager* m = TweenManager::Find();
   return m ? m->Count() : 0;
 }
 

@@ -128,7 +128,23 @@ TEST_F(KillTest, KillsFromInsideCallbacksAreSafe) {
     Tweens::KillAll();
     Tweens::Float(0, 1, 0.25f, nullptr).OnComplete([&] { ++chained; });
   });
+  // Killed by its own setter (a slider whose change handler stops the move).
+  int setterUpdates = 0;
+  Tween bySetter;
+  bySetter = Tweens::Float(0, 1, 1, [&](float) { bySetter.Kill(); }).OnUpdate([&] { ++setterUpdates; });
+  // Completed from its own update: lands once, no further steps.
+  float early = 0;
+  int earlyUpdates = 0, earlyCompletes = 0;
+  Tween finisher = Tweens::Float(0, 1, 1, [&](float v) { early = v; }).OnComplete([&] { ++earlyCompletes; });
+  finisher.OnUpdate([&] {
+    if (++earlyUpdates == 3) finisher.Complete();
+  });
   RunSeconds(1.5f);
+  EXPECT_EQ(setterUpdates, 0);
+  EXPECT_FALSE(bySetter.IsActive());
+  EXPECT_FLOAT_EQ(early, 1);
+  EXPECT_EQ(earlyCompletes, 1);
+  EXPECT_EQ(earlyUpdates, 4) << "three steps, then the landing's own update";
   EXPECT_EQ(selfUpdates, 10);
   EXPECT_NEAR(self, 10.0f / 60, 1e-4f);
   EXPECT_EQ(selfCompletes, 0);

@@ -178,8 +178,9 @@ TEST(LoopTest, LoopsRepeatYoyoAndAddUp) {
 TEST_F(TimingTest, YoyoPlaysTheEaseBackwards) {
   float v = 0;
   Tweens::Float(0, 1, 1, [&](float x) { v = x; }).SetEase(Ease::InQuad).SetLoops(2, LoopType::Yoyo);
-  RunSeconds(1.5f);
-  EXPECT_NEAR(v, 0.25f, 1e-3f) << "the way back retraces the way out";
+  RunSeconds(1.25f);
+  // A quarter of the way back is where the way out was at three quarters: 0.75 squared.
+  EXPECT_NEAR(v, 0.5625f, 1e-3f) << "the way back retraces the way out";
 }
 
 TEST_F(TimingTest, EndlessLoopsNeverCompleteUntilAsked) {
