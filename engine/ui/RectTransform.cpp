@@ -1,0 +1,171 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/LayoutRebuilder.h"
+
+namespace engine {
+
+void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
+  t.Property("anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin)
+      .Property("anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax)
+      .Property("pivot", &RectTransform::pivot, &RectTransform::SetPivot)
+      .Property("sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta)
+      .Property("anchoredPosition", &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition)
+      .Property("anchoredPosition3D", &RectTransform::anchoredPosition3D, &RectTransform::SetAnchoredPosition3D);
+}
+
+RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+
+Rect RectTransform::ParentRect() const {
+  if (const RectTransform* p = parentRect()) return p->rect();
+  return {};
+}
+
+Vector2 RectTransform::size() const {
+  const Rect pr = ParentRect();
+  return Vector2(pr.width, pr.height) * (anchorMax_ - anchorMin_) + sizeDelta_;
+}
+
+Rect RectTransform::rect() const {
+  const Vector2 s = size();
+  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+  const Rect pr = ParentRect();
+  const Vector2 anchor = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
+  return Vector2(pr.x, pr.y) + Vector2(pr.width, pr.height) * anchor;
+}
+
+void RectTransform::ApplyAnchoredPosition() {
+  const Vector2 p = AnchorReference() + anchoredPosition_;
+  appliedLocal_ = {p.x, p.y, localPosition().z};
+  placed_ = true;
+  if (appliedLocal_ == localPosition()) return;
+  applying_ = true;
+  SetLocalPosition(appliedLocal_);
+  applying_ = false;
+}
+
+void RectTransform::OnPoseChanged() {
+  if (applying_) return;
+  // Someone moved the node (a tween, a world position set): the anchored position follows.
+  anchoredPosition_ = Vector2(localPosition()) - AnchorReference();
+  appliedLocal_ = localPosition();
+  placed_ = true;
+}
+
+void RectTransform::OnTransformParentChanged() {
+  if (!placed_) {
+    // First look at the pose (taking over from a plain transform): keep where it is.
+    OnPoseChanged();
+  } else if (localPosition() == appliedLocal_) {
+    // Re-parented keeping the local placement: keep the rect values, as a template's node would.
+    ApplyAnchoredPosition();
+  } else {
+    OnPoseChanged();  // re-parented keeping the world pose
+  }
+  LayoutRebuilder::MarkLayoutForRebuild(this);
+  OnRectChanged();
+}
+
+void RectTransform::OnEnable() { LayoutRebuilder::MarkLayoutForRebuild(this); }
+void RectTransform::OnDisable() {
+  // The layout group above must close the gap this node leaves.
+  if (RectTransform* p = parentRect()) LayoutRebuilder::MarkLayoutForRebuild(p);
+}
+
+void RectTransform::SetAnchorMin(const Vector2& v) {
+  if (v == anchorMin_) return;
+  anchorMin_ = v;
+  ApplyAnchoredPosition();
+  OnRectChanged();
+}
+void RectTransform::SetAnchorMax(const Vector2& v) {
+  if (v == anchorMax_) return;
+  anchorMax_ = v;
+  ApplyAnchoredPosition();
+  OnRectChanged();
+}
+void RectTransform::SetPivot(const Vector2& v) {
+  if (v == pivot_) return;
+  pivot_ = v;
+  ApplyAnchoredPosition();
+  OnRectChanged();
+}
+void RectTransform::SetAnchoredPosition(const Vector2& v) {
+  anchoredPosition_ = v;
+  ApplyAnchoredPosition();
+}
+void RectTransform::SetAnchoredPosition3D(const Vector3& v) {
+  anchoredPosition_ = Vector2(v);
+  const Vector2 p = AnchorReference() + anchoredPosition_;
+  appliedLocal_ = {p.x, p.y, v.z};
+  placed_ = true;
+  applying_ = true;
+  SetLocalPosition(appliedLocal_);
+  applying_ = false;
+}
+void RectTransform::SetSizeDelta(const Vector2& v) {
+  if (v == sizeDelta_) return;
+  sizeDelta_ = v;
+  OnRectChanged();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float s) {
+  const int i = static_cast<int>(axis);
+  const Rect pr = ParentRect();
+  const float parentSize = i == 0 ? pr.width : pr.height;
+  Vector2 d = sizeDelta_;
+  d[i] = s - parentSize * (anchorMax_[i] - anchorMin_[i]);
+  SetSizeDelta(d);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float s) {
+  const int i = (edge == RectEdge::Top || edge == RectEdge::Bottom) ? 1 : 0;
+  const bool farEdge = edge == RectEdge::Top || edge == RectEdge::Right;
+  const float anchor = farEdge ? 1.0f : 0.0f;
+  Vector2 aMin = anchorMin_, aMax = anchorMax_, d = sizeDelta_, pos = anchoredPosition_;
+  aMin[i] = anchor;
+  aMax[i] = anchor;
+  d[i] = s;
+  pos[i] = farEdge ? -inset - s * (1.0f - pivot_[i]) : inset + s * pivot_[i];
+  const bool resized = d != sizeDelta_ || aMin != anchorMin_ || aMax != anchorMax_;
+  anchorMin_ = aMin;
+  anchorMax_ = aMax;
+  sizeDelta_ = d;
+  anchoredPosition_ = pos;
+  ApplyAnchoredPosition();
+  if (resized) OnRectChanged();
+}
+
+void RectTransform::OnParentRectChanged() {
+  ApplyAnchoredPosition();
+  if (anchorMin_ != anchorMax_) OnRectChanged();
+}
+
+void RectTransform::OnRectChanged() {
+  for (Transform* child : children())
+    if (auto* r = dynamic_cast<RectTransform*>(child)) r->OnParentRectChanged();
+  LayoutRebuilder::MarkLayoutForRebuild(this);
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+  const Rect r = rect();
+  return {Vector3(r.x, r.y, 0), Vector3(r.x, r.y + r.height, 0), Vector3(r.x + r.width, r.y + r.height, 0),
+          Vector3(r.x + r.width, r.y, 0)};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+  auto corners = GetLocalCorners();
+  const Matrix4 m = localToWorldMatrix();
+  for (auto& c : corners) c = Vector3(m * Vector4(c, 1.0f));
+  return corners;
+}
+
+Vector3 RectTransform::WorldPointOfNormalized(Vector2 n) const {
+  const Rect r = rect();
+  return TransformPoint(Vector3(r.x + r.width * n.x, r.y + r.height * n.y, 0));
+}
+
+}  // namespace engine
