@@ -693,7 +693,6 @@ std::vector<RaycastHit> PhysicsWorld::RayQuery(const Ray& ray, float maxDistance
       if (!Passes(c, mask, triggers)) return m_closestHitFraction;
       RaycastHit hit;
       hit.collider = c;
-      hit.rigidbody = c->attachedRigidbody();
       hit.distance = r.m_hitFraction * length;
       hit.point = ray.GetPoint(hit.distance);
       const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
@@ -716,6 +715,7 @@ std::vector<RaycastHit> PhysicsWorld::RayQuery(const Ray& ray, float maxDistance
   callback.ray = ray;
   callback.out = &hits;
   impl_->world->rayTest(from, to, callback);
+  for (RaycastHit& hit : hits) hit.rigidbody = hit.collider->attachedRigidbody();
   std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return hits;
 }
