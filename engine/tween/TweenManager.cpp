@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+
 namespace engine {
 
 namespace {
@@ -72,9 +74,16 @@ TweenManager::Record* TweenManager::Resolve(const Tween& tween) {
 
 bool TweenManager::TargetAlive(const Record& r) const { return !r.hasTarget || ObjectTable::IsAlive(r.target); }
 
-bool TweenManager::MatchesId(const Record& r, const TweenId& id) const {
+ObjectId TweenManager::TransformOf(const TweenId& id) {
+  if (!id.IsObject()) return {};
+  const auto* go = dynamic_cast<const GameObject*>(ObjectTable::Lookup(id.object()));
+  return go && go->transform() ? go->transform()->Id() : ObjectId{};
+}
+
+bool TweenManager::MatchesId(const Record& r, const TweenId& id, ObjectId alsoTarget) const {
   if (r.id.Matches(id)) return true;
-  return r.hasTarget && id.IsObject() && id.object() == r.target;
+  if (!r.hasTarget || !id.IsObject()) return false;
+  return id.object() == r.target || (alsoTarget.index != 0 && alsoTarget == r.target);
 }
 
 // Frame step -----------------------------------------------------------------------------------
@@ -208,12 +217,13 @@ void TweenManager::Compact() {
 
 int TweenManager::Kill(const TweenId& id, bool complete) {
   if (id.IsNone()) return 0;
+  const ObjectId alias = TransformOf(id);
   int killed = 0;
   // Snapshot: completing a tween may start new ones on the same id, which must survive.
   const size_t count = order_.size();
   for (size_t i = 0; i < count; ++i) {
     Record& r = *slots_[order_[i]];
-    if (!r.alive || r.finishing || !MatchesId(r, id)) continue;
+    if (!r.alive || r.finishing || !MatchesId(r, id, alias)) continue;
     if (!TargetAlive(r)) {
       r.alive = false;  // already gone with its target; not counted
       continue;
@@ -241,10 +251,11 @@ int TweenManager::KillAll(bool complete) {
 }
 
 int TweenManager::Pause(const TweenId& id) {
+  const ObjectId alias = TransformOf(id);
   int n = 0;
   for (uint32_t index : order_) {
     Record& r = *slots_[index];
-    if (r.alive && MatchesId(r, id)) {
+    if (r.alive && MatchesId(r, id, alias)) {
       r.paused = true;
       ++n;
     }
@@ -253,10 +264,11 @@ int TweenManager::Pause(const TweenId& id) {
 }
 
 int TweenManager::Play(const TweenId& id) {
+  const ObjectId alias = TransformOf(id);
   int n = 0;
   for (uint32_t index : order_) {
     Record& r = *slots_[index];
-    if (r.alive && MatchesId(r, id)) {
+    if (r.alive && MatchesId(r, id, alias)) {
       r.paused = false;
       ++n;
     }
@@ -266,9 +278,10 @@ int TweenManager::Play(const TweenId& id) {
 
 bool TweenManager::IsTweening(const TweenId& id) const {
   if (id.IsNone()) return false;
+  const ObjectId alias = TransformOf(id);
   for (uint32_t index : order_) {
     const Record& r = *slots_[index];
-    if (r.alive && !r.finishing && TargetAlive(r) && MatchesId(r, id)) return true;
+    if (r.alive && !r.finishing && TargetAlive(r) && MatchesId(r, id, alias)) return true;
   }
   return false;
 }

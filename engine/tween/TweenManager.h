@@ -44,7 +44,8 @@ class TweenManager : public EngineService {
   // Advances every tween by this frame's delta; the Tweens phase hook calls it.
   void Step();
 
-  // Kills every active tween whose id is `id`, or whose target is the object `id` names.
+  // Kills every active tween whose id is `id`, or whose target is the object `id` names (for a
+  // game object, its transform counts too, so killing a car's object stops its moves).
   // Returns how many were killed.
   int Kill(const TweenId& id, bool complete = false);
   int KillAll(bool complete = false);
@@ -86,7 +87,9 @@ class TweenManager : public EngineService {
 
   Record* Resolve(const Tween& tween);
   bool TargetAlive(const Record& r) const;
-  bool MatchesId(const Record& r, const TweenId& id) const;
+  // The transform of the game object `id` names (null id otherwise).
+  static ObjectId TransformOf(const TweenId& id);
+  bool MatchesId(const Record& r, const TweenId& id, ObjectId alsoTarget) const;
   void Advance(Record& r, double delta);
   void Start(Record& r);
   void ApplyAt(Record& r, double loopProgress);

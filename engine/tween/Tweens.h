@@ -86,7 +86,8 @@ class Tweens {
   // Calls `fn` after `delay` seconds (a tween with no value, so it can carry an id and be killed).
   static Tween DelayedCall(float delay, std::function<void()> fn, bool unscaled = false);
 
-  // Kills every active tween whose id is `id` or whose target is the object `id` names, without
+  // Kills every active tween whose id is `id` or whose target is the object `id` names (a game
+  // object also stands for its transform), without
   // completing them unless `complete` (then each jumps to its end and runs OnComplete).
   static int Kill(const TweenId& id, bool complete = false);
   static int KillAll(bool complete = false);

@@ -58,6 +58,10 @@ TEST_F(KillTest, KillFindsTweensByIdTextNumberOrTarget) {
   EXPECT_EQ(Tweens::Kill(7), 1);
   EXPECT_EQ(Tweens::Kill(8), 0);
   EXPECT_EQ(Tweens::Count(), 1);
+  // A game object stands for its transform's tweens too.
+  Tweens::MoveX(other, 3, 1);
+  EXPECT_TRUE(Tweens::IsTweening(other->gameObject()));
+  EXPECT_EQ(Tweens::Kill(other->gameObject()), 1);
   EXPECT_EQ(Tweens::KillAll(), 1);
   EXPECT_EQ(Tweens::Count(), 0);
 }
