@@ -20,7 +20,16 @@ Engine::Engine(EngineConfig config) : config_(config), random_(config.seed), pre
 Engine::~Engine() {
   // Objects go first (their OnDestroy may still use services), then services in reverse order.
   world_->Clear();
-  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+  // A service's destructor may ask for another service; walk by index, newest first, until none is left.
+  while (!serviceOrder_.empty()) {
+    const std::type_index last = serviceOrder_.back();
+    serviceOrder_.pop_back();
+    auto it = services_.find(last);
+    if (it == services_.end()) continue;
+    std::unique_ptr<EngineService> doomed = std::move(it->second);
+    services_.erase(it);
+    doomed.reset();
+  }
   world_.reset();
   g_current = previous_;
 }

@@ -70,6 +70,40 @@ Component* GameObject::AddComponentDeferred(std::unique_ptr<Component> component
   return raw;
 }
 
+void GameObject::AwakeDeferred(GameObject* root) {
+  if (!root || !root->IsAlive()) return;
+  // Handles throughout: an Awake may destroy objects or add new ones (those wake by themselves).
+  std::vector<Handle<GameObject>> order;
+  std::vector<GameObject*> stack{root};
+  while (!stack.empty()) {
+    GameObject* go = stack.back();
+    stack.pop_back();
+    order.emplace_back(go);
+    const auto& kids = go->transform_->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+  }
+  for (const Handle<GameObject>& h : order) {
+    GameObject* go = h.Get();
+    if (!go) continue;
+    std::vector<Handle<Component>> comps;
+    for (auto& c : go->components_)
+      if (!c->awoken_) comps.emplace_back(c.get());
+    for (auto& ch : comps)
+      if (Component* c = ch.Get()) c->RunAwake();
+  }
+}
+
+Transform* GameObject::UseTransform(const TypeInfo& type) {
+  if (transform_->Type() == &type) return transform_;
+  if (!type.create || !type.IsA(TypeRegistry::Info<Transform>())) return nullptr;
+  std::unique_ptr<Component> made = type.create();
+  auto* t = dynamic_cast<Transform*>(made.get());
+  if (!t) return nullptr;
+  made.release();
+  ReplaceTransform(std::unique_ptr<Transform>(t));
+  return transform_;
+}
+
 Component* GameObject::AddComponent(const TypeInfo& type) {
   if (!type.create) {
     Log::Error("cannot add component ", type.name, " to ", name_, ": the type is abstract");

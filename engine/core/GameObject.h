@@ -36,6 +36,8 @@ class GameObject : public Object {
   // parent, children and local pose.
   template <class T>
   T* UseTransform();
+  // The same by registered type name (templates); null when the type is not a transform kind.
+  Transform* UseTransform(const TypeInfo& type);
 
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
@@ -48,6 +50,9 @@ class GameObject : public Object {
   Component* AddComponent(const TypeInfo& type);
   // Adds without running Awake/OnEnable yet (template instantiation sets fields first).
   Component* AddComponentDeferred(std::unique_ptr<Component> component);
+  // Runs Awake (then OnEnable when active) on every component below `root`, root included, that
+  // was added deferred and has not woken yet, in hierarchy order.
+  static void AwakeDeferred(GameObject* root);
 
   template <class T>
   T* GetComponent() const {

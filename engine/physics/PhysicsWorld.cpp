@@ -79,6 +79,8 @@ struct PhysicsWorld::Impl {
     Quaternion lastRotation{1, 0, 0, 0};
 
     btRigidBody* rigid() const { return kind == Kind::Body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
+    // Only for body entries, whose object always exists once synced.
+    btRigidBody& bodyRef() const { return static_cast<btRigidBody&>(*object); }
     bool moving() const { return kind == Kind::Body && !kinematic; }
     bool hasBody() const { return kind == Kind::Body || kind == Kind::Character || (kind == Kind::Trigger && body); }
     // The collider a contact's child index names (standalone shapes report triangle indices).
@@ -433,7 +435,7 @@ void PhysicsWorld::Impl::SyncBody(PhysicsWorld& owner, Rigidbody& rb, const std:
   if (layer != e.layer) RemoveFromWorld(e);
   e.layer = layer;
   if (e.settingsVersion != rb.settingsVersion_) ApplySettings(owner, e, rb);
-  btRigidBody& body = *e.rigid();
+  btRigidBody& body = e.bodyRef();
   AddToWorld(e);
 
   // Pose: kinematic bodies follow their transform (or their move target); dynamic bodies are
@@ -490,7 +492,7 @@ void PhysicsWorld::Impl::SyncBody(PhysicsWorld& owner, Rigidbody& rb, const std:
 }
 
 void PhysicsWorld::Impl::ApplySettings(PhysicsWorld& owner, Entry& e, Rigidbody& rb) {
-  btRigidBody& body = *e.rigid();
+  btRigidBody& body = e.bodyRef();
   const bool wasInWorld = e.inWorld;
   // Bullet sorts bodies into moving and not moving as they are added.
   RemoveFromWorld(e);
@@ -545,7 +547,7 @@ void PhysicsWorld::Simulate(float seconds) {
   SyncTransforms();
   for (auto& [key, e] : m.entries)
     if (Rigidbody* rb = e->kind == Impl::Kind::Body ? e->body.Get() : nullptr)
-      rb->stepStartVelocity_ = bullet::ToGlm(e->rigid()->getLinearVelocity());
+      rb->stepStartVelocity_ = bullet::ToGlm(e->bodyRef().getLinearVelocity());
   m.world->stepSimulation(seconds, 0);
   ++stepCount_;
   m.ReadBack();
@@ -561,7 +563,7 @@ void PhysicsWorld::Impl::ReadBack() {
     if (e.kind != Kind::Body || !e.inWorld) continue;
     Rigidbody* rb = e.body.Get();
     if (!rb) continue;
-    btRigidBody& body = *e.rigid();
+    btRigidBody& body = e.bodyRef();
     rb->velocity_ = bullet::ToGlm(body.getLinearVelocity());
     rb->angularVelocity_ = bullet::ToGlm(body.getAngularVelocity());
     rb->sleeping_ = !body.isActive();

@@ -29,6 +29,11 @@ float Slider::Clamp(float v) const {
 }
 
 void Slider::Set(float v, bool notify) {
+  if (!awake_) {
+    // Template values arrive in any order: clamp once min and max are known too.
+    value_ = v;
+    return;
+  }
   const float c = Clamp(v);
   if (c == value_) {
     UpdateVisuals();
@@ -69,6 +74,12 @@ int Slider::axis() const {
 }
 bool Slider::reversed() const {
   return direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom;
+}
+
+void Slider::Awake() {
+  Selectable::Awake();
+  awake_ = true;
+  value_ = Clamp(value_);
 }
 
 void Slider::OnEnable() {

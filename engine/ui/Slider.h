@@ -44,6 +44,7 @@ class Slider : public Selectable, public IInitializePotentialDragHandler, public
   void OnDrag(PointerEventData& e) override;
 
  protected:
+  void Awake() override;
   void OnEnable() override;
 
  private:
@@ -60,6 +61,7 @@ class Slider : public Selectable, public IInitializePotentialDragHandler, public
   float min_ = 0, max_ = 1;
   bool wholeNumbers_ = false;
   SliderDirection direction_ = SliderDirection::LeftToRight;
+  bool awake_ = false;
   Vector2 handleOffset_{0, 0};  // where on the handle it was grabbed, so it does not jump
 };
 
