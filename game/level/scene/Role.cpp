@@ -1,0 +1,7 @@
+#include "game/level/scene/Role.h"
+
+namespace game {
+
+engine::Handle<Role> Role::Inst;
+
+}  // namespace game
