@@ -1,0 +1,118 @@
+#include "engine/resources/TemplateInstantiator.h"
+
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+namespace {
+
+// References were matched to template nodes at load; this maps them onto the instance.
+class InstanceResolver final : public RefResolver {
+ public:
+  InstanceResolver(const TemplateField& field, const std::vector<GameObject*>& objects)
+      : field_(field), objects_(objects) {}
+
+  GameObject* ResolveObject(const std::string& path) const override {
+    for (const auto& [written, node] : field_.targets)
+      if (written == path) return objects_[static_cast<size_t>(node)];
+    return nullptr;
+  }
+
+ private:
+  const TemplateField& field_;
+  const std::vector<GameObject*>& objects_;
+};
+
+std::string FieldWhere(const TemplateField& f, const std::string& what) {
+  return f.where + ": " + what + ": field \"" + f.info->name + "\"";
+}
+
+}  // namespace
+
+GameObject* TemplateInstantiator::Instantiate(const Template& tpl, Transform* parent, std::string* error, Wake wake) {
+  std::vector<GameObject*> roots;
+  if (!Build(tpl, parent, false, wake, &roots, error)) return nullptr;
+  return roots.front();
+}
+
+bool TemplateInstantiator::InstantiateScene(const Template& tpl, std::vector<GameObject*>* roots, std::string* error) {
+  std::vector<GameObject*> made;
+  const bool ok = Build(tpl, nullptr, true, Wake::Yes, &made, error);
+  if (roots) *roots = std::move(made);
+  return ok;
+}
+
+bool TemplateInstantiator::Build(const Template& tpl, Transform* parent, bool scene, Wake wake,
+                                 std::vector<GameObject*>* roots, std::string* error) {
+  const auto& nodes = tpl.nodes();
+  const TemplateNode& top = nodes.front();
+  if (scene && (!top.components.empty() || top.rectType)) {
+    if (error) *error = top.where + ": a scene's root holds only \"children\" (they become the scene roots)";
+    return false;
+  }
+  const size_t first = scene ? 1 : 0;
+  // Raw pointers are fine here: nothing of the instance can die before this call returns.
+  std::vector<GameObject*> objects(nodes.size(), nullptr);
+  std::vector<std::vector<Component*>> components(nodes.size());
+
+  auto undo = [&](const std::string& message) {
+    for (GameObject* r : *roots) Object::Destroy(r);
+    roots->clear();
+    if (error) *error = message;
+    return false;
+  };
+
+  // Pass 1: the nodes, their placement and their components, all asleep.
+  for (size_t i = first; i < nodes.size(); ++i) {
+    const TemplateNode& n = nodes[i];
+    const bool isRoot = n.parent < static_cast<int>(first);
+    Transform* under = isRoot ? parent : objects[static_cast<size_t>(n.parent)]->transform();
+    GameObject* go = GameObject::Create(n.name, under);
+    objects[i] = go;
+    if (isRoot) roots->push_back(go);
+    // Deactivate first: a rect transform swapped in below must not be enabled in an inactive branch.
+    if (!n.active) go->SetActive(false);
+    if (n.rectType && !go->UseTransform(*n.rectType))
+      return undo(n.where + ": " + n.rectType->name + " is not a transform kind");
+    go->SetLayer(n.layer);
+    go->SetTag(n.tag);
+    Transform* t = go->transform();
+    if (n.position) t->SetLocalPosition(*n.position);
+    if (n.rotation) t->SetLocalEulerAngles(*n.rotation);
+    if (n.scale) t->SetLocalScale(*n.scale);
+    components[i].reserve(n.components.size());
+    for (const TemplateComponent& c : n.components) components[i].push_back(go->AddComponentDeferred(c.type->create()));
+  }
+
+  // Passes 2 and 3: values, then references, each in the order they were written.
+  for (const bool references : {false, true}) {
+    for (size_t i = first; i < nodes.size(); ++i) {
+      const TemplateNode& n = nodes[i];
+      auto apply = [&](Component& target, const TemplateField& f, const std::string& what) {
+        if (f.info->isReference != references) return true;
+        try {
+          InstanceResolver resolver(f, objects);
+          f.info->set(target, f.value, &resolver);
+        } catch (const std::exception& e) {
+          return undo(FieldWhere(f, what) + ": " + e.what());
+        }
+        return true;
+      };
+      for (const TemplateField& f : n.rect)
+        if (!apply(*objects[i]->transform(), f, "rect")) return false;
+      for (size_t c = 0; c < n.components.size(); ++c)
+        for (const TemplateField& f : n.components[c].fields)
+          if (!apply(*components[i][c], f, "component " + n.components[c].type->name)) return false;
+    }
+  }
+
+  // Pass 4: wake up, in hierarchy order.
+  if (wake == Wake::Yes)
+    for (GameObject* r : std::vector<GameObject*>(*roots)) GameObject::AwakeDeferred(r);
+  return true;
+}
+
+}  // namespace engine

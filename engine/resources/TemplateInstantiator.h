@@ -1,0 +1,33 @@
+#pragma once
+// Builds game objects from a loaded template, in four passes: every node and component (added
+// deferred, so nothing wakes yet), every value field, every reference field, and only then
+// Awake/OnEnable in hierarchy order, so an Awake already sees its references. A value that a
+// field refuses undoes the whole instance: nothing of it stays in the scene.
+#include <string>
+#include <vector>
+
+#include "engine/resources/Template.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class TemplateInstantiator {
+ public:
+  enum class Wake { Yes, No };
+
+  // The root of the new instance, placed under `parent` with its template-local pose;
+  // null with `error` set when the template was refused. With Wake::No the components stay
+  // asleep (the template lint builds and throws the instance away without running game code).
+  static GameObject* Instantiate(const Template& tpl, Transform* parent, std::string* error, Wake wake = Wake::Yes);
+
+  // A scene: the template's root is not built, its children become scene roots.
+  static bool InstantiateScene(const Template& tpl, std::vector<GameObject*>* roots, std::string* error);
+
+ private:
+  static bool Build(const Template& tpl, Transform* parent, bool scene, Wake wake, std::vector<GameObject*>* roots,
+                    std::string* error);
+};
+
+}  // namespace engine
