@@ -159,6 +159,7 @@ struct PhysicsWorld::Impl {
   }
 
   void SyncAlone(Collider& c, Kind kind);
+  void WakeAround(const btCollisionObject& object);
   void SyncBody(PhysicsWorld& owner, Rigidbody& rb, const std::vector<Collider*>& wanted);
   void ApplySettings(PhysicsWorld& owner, Entry& e, Rigidbody& rb);
   void ReadBack();
@@ -361,9 +362,28 @@ void PhysicsWorld::Impl::SyncAlone(Collider& c, Kind kind) {
   e.layer = layer;
   e.body = rider;
   const btTransform pose(bullet::ToBt(t->rotation()), bullet::ToBt(t->position()));
+  // A static collider moved by a tween, resized or reshaped must not leave sleeping bodies
+  // hanging in the air or buried: wake what lies around it, before and after.
+  const bool moved = kind == Kind::Static && (rebuild || !(pose == e.object->getWorldTransform()));
+  if (moved) WakeAround(*e.object);
   e.object->setWorldTransform(pose);
   e.object->setInterpolationWorldTransform(pose);
   AddToWorld(e);
+  if (moved) WakeAround(*e.object);
+}
+
+void PhysicsWorld::Impl::WakeAround(const btCollisionObject& object) {
+  struct Waker : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+      auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      if (const auto* e = static_cast<const Entry*>(o->getUserPointer()); e && e->moving()) o->activate(true);
+      return true;
+    }
+  } waker;
+  btVector3 lo, hi;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+  const btVector3 pad(kTouchDistance * 4, kTouchDistance * 4, kTouchDistance * 4);
+  broadphase->aabbTest(lo - pad, hi + pad, waker);
 }
 
 void PhysicsWorld::Impl::SyncBody(PhysicsWorld& owner, Rigidbody& rb, const std::vector<Collider*>& wanted) {

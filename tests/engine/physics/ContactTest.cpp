@@ -136,3 +136,41 @@ TEST_F(ContactTest, ListenerDestroyingBothObjectsIsSafe) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(ContactTest, SleepingBodyFollowsAFloorMovedAway) {
+  GameObject* lift = Box("lift", {0, -0.5f, 0}, {4, 1, 4});
+  GameObject* crate = Box("crate", {0, 0.5f, 0});
+  Rigidbody* body = Body(crate);
+  engine_->RunSeconds(3);
+  ASSERT_TRUE(body->IsSleeping());
+  lift->transform()->SetPosition({0, -3, 0});  // dropped at once, as a tween's jump would
+  engine_->RunSeconds(1);
+  EXPECT_LT(crate->transform()->position().y, -1.5f);
+}
+
+TEST_F(ContactTest, KinematicAgainstStaticReportsOnlyWhenAsked) {
+  for (ContactPairsMode mode : {ContactPairsMode::Default, ContactPairsMode::KinematicStatic}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    physics().SetContactPairsMode(mode);
+    GameObject* car = Box("car", {static_cast<float>(0), 0, 0});
+    Body(car)->SetIsKinematic(true);
+    car->AddComponent<Slide>();
+    GameObject* traffic = Box("traffic", {3, 0, 0});
+    auto* atCar = car->AddComponent<Recorder>();
+    auto* atTraffic = traffic->AddComponent<Recorder>();
+    engine_->RunFrames(60);
+    const int expected = mode == ContactPairsMode::Default ? 0 : 1;
+    EXPECT_EQ(atCar->enters, expected);
+    EXPECT_EQ(atTraffic->enters, expected);
+    EXPECT_NEAR(traffic->transform()->position().x, 3.0f, 1e-6f);  // static stays put either way
+    Object::Destroy(car);
+    Object::Destroy(traffic);
+    engine_->RunFrames(1);
+  }
+}
+
+}  // namespace
+}  // namespace engine::testing
