@@ -40,7 +40,8 @@ bool SameScale(const Vector3& a, const Vector3& b) {
   return glm::all(glm::lessThanEqual(glm::abs(a - b), Vector3(kPoseEpsilon) * glm::max(glm::abs(a), Vector3(1))));
 }
 
-// Unity-style drag (v /= 1 + drag * dt each step) as Bullet's damping ((1 - d)^dt per second).
+// Drag as the templates mean it (v /= 1 + drag * dt each step) turned into Bullet's damping
+// ((1 - d)^dt per second).
 float DampingFor(float drag, float step) {
   if (drag <= 0 || step <= 0) return 0;
   return std::clamp(1.0f - std::pow(1.0f + drag * step, -1.0f / step), 0.0f, 1.0f);
@@ -513,7 +514,6 @@ void PhysicsWorld::Impl::SyncBody(PhysicsWorld& owner, Rigidbody& rb, const std:
 
 void PhysicsWorld::Impl::ApplySettings(PhysicsWorld& owner, Entry& e, Rigidbody& rb) {
   btRigidBody& body = e.bodyRef();
-  const bool wasInWorld = e.inWorld;
   // Bullet sorts bodies into moving and not moving as they are added.
   RemoveFromWorld(e);
   e.kinematic = rb.isKinematic();
@@ -550,11 +550,9 @@ void PhysicsWorld::Impl::ApplySettings(PhysicsWorld& owner, Entry& e, Rigidbody&
                                  free(RigidbodyConstraints::FreezePositionZ)));
   body.setAngularFactor(btVector3(free(RigidbodyConstraints::FreezeRotationX), free(RigidbodyConstraints::FreezeRotationY),
                                   free(RigidbodyConstraints::FreezeRotationZ)));
-  // Bullet would still sleep bodies we push every frame; the game expects them to stay awake
-  // only while they move, which Bullet's own thresholds give.
+  // Sleep soon after coming to rest, so piles of fallen parts cost nothing.
   body.setSleepingThresholds(0.05f, 0.05f);
   e.settingsVersion = rb.settingsVersion_;
-  (void)wasInWorld;
   AddToWorld(e);
 }
 

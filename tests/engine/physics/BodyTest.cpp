@@ -116,8 +116,10 @@ TEST_F(BodyTest, KinematicSwitchStopsTheBodyAndMovePositionCarriesIt) {
   EXPECT_NEAR(go->transform()->position().y, y, 1e-4f);
 
   body->MovePosition({2, y, 0});
+  body->MoveRotation(math::FromEuler({0, 90, 0}));
   engine_->RunFrames(3);
   EXPECT_NEAR(go->transform()->position().x, 2.0f, 1e-5f);
+  EXPECT_LT(math::Angle(go->transform()->rotation(), math::FromEuler({0, 90, 0})), 0.01f);
 
   body->SetIsKinematic(false);
   engine_->RunSeconds(0.5f);

@@ -2,6 +2,7 @@
 // to both objects, kinematic bodies moved frame by frame included, and listeners that destroy.
 #include <glm/geometric.hpp>
 
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
@@ -170,6 +171,44 @@ TEST_F(ContactTest, KinematicAgainstStaticReportsOnlyWhenAsked) {
     Object::Destroy(traffic);
     engine_->RunFrames(1);
   }
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// Drives its body at a set speed every frame, as the crusher plates do.
+class Press : public Component {
+ public:
+  Vector3 speed{2, 0, 0};
+  void Update() override { GetComponent<Rigidbody>()->SetVelocity(speed); }
+};
+
+TEST_F(ContactTest, VelocityDrivenBodyHitsStaticMeshWithContactPoints) {
+  GameObject* door = GameObject::Create("door");
+  door->transform()->SetPosition({2, 0, 0});
+  // A wall of two triangles in the door's plane x = 0, facing the press.
+  door->AddComponent<MeshCollider>()->SetMesh({{0, -2, -2}, {0, 2, -2}, {0, 2, 2}, {0, -2, 2}}, {0, 1, 2, 0, 2, 3});
+  auto* atDoor = door->AddComponent<Recorder>();
+
+  GameObject* plate = Box("plate", {0, 0, 0}, {0.2f, 1, 1});
+  Rigidbody* body = Body(plate);
+  body->SetUseGravity(false);
+  body->SetConstraints(RigidbodyConstraints::FreezeRotation);
+  plate->AddComponent<Press>();
+  auto* atPlate = plate->AddComponent<Recorder>();
+
+  engine_->RunSeconds(2);
+  EXPECT_EQ(atPlate->enters, 1);
+  EXPECT_EQ(atDoor->enters, 1);
+  ASSERT_GT(atPlate->lastEnter.contactCount(), 0);
+  const ContactPoint& p = atPlate->lastEnter.GetContact(0);
+  EXPECT_NEAR(p.point.x, 2.0f, 0.05f);
+  EXPECT_LT(p.normal.x, -0.9f);  // pushing the plate back
+  EXPECT_EQ(p.otherCollider.Get(), door->GetComponent<Collider>());
+  EXPECT_LT(plate->transform()->position().x, 2.0f - 0.1f + 0.02f);  // held by the wall
 }
 
 }  // namespace
