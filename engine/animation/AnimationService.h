@@ -1,0 +1,33 @@
+#pragma once
+// Steps the enabled animators and then the timeline directors once a frame, after Update (so
+// what game code sets in Update shows this frame, and a timeline has the last word on the pose).
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+class Animator;
+class PlayableDirector;
+
+class AnimationService : public EngineService {
+ public:
+  AnimationService();
+  ~AnimationService() override;
+  static AnimationService& Get();
+
+  void Add(Animator* a);
+  void Remove(Animator* a);
+  void Add(PlayableDirector* d);
+  void Remove(PlayableDirector* d);
+
+ private:
+  void Tick();
+
+  std::vector<Handle<Animator>> animators_;
+  std::vector<Handle<PlayableDirector>> directors_;
+  int hook_ = 0;
+};
+
+}  // namespace engine
