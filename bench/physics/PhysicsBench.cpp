@@ -38,7 +38,7 @@ std::unique_ptr<Engine> PileScene(int count, bool settle) {
 
 void BM_StepWith200Bodies(benchmark::State& state) {
   auto e = PileScene(200, true);
-  PhysicsWorld& physics = PhysicsWorld::Get();
+  PhysicsWorld& physics = PhysicsWorld::Current();
   for (auto _ : state) physics.Simulate(0.02f);
   state.counters["bodies"] = 200;
 }
@@ -46,7 +46,7 @@ BENCHMARK(BM_StepWith200Bodies)->Unit(benchmark::kMicrosecond);
 
 void BM_1000Raycasts(benchmark::State& state) {
   auto e = PileScene(200, true);
-  PhysicsWorld& physics = PhysicsWorld::Get();
+  PhysicsWorld& physics = PhysicsWorld::Current();
   physics.SyncTransforms();
   int hits = 0;
   for (auto _ : state) {

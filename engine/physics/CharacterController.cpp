@@ -54,7 +54,7 @@ int CharacterController::Move(const Vector3& motion) {
   Vector3 position = start;
   Vector3 remaining = motion;
   const float groundCos = std::cos(std::clamp(slopeLimit_, 0.0f, 90.0f) * math::kDeg2Rad);
-  PhysicsWorld& world = PhysicsWorld::Get();
+  PhysicsWorld& world = PhysicsWorld::Current();
   if (isActiveAndEnabled()) {
     for (int i = 0; i < kSlideIterations; ++i) {
       const float length = glm::length(remaining);
@@ -90,7 +90,7 @@ int CharacterController::Move(const Vector3& motion) {
 
 bool CharacterController::SimpleMove(const Vector3& speed) {
   const float dt = Engine::TryCurrent() ? Engine::Current().time().deltaTime : 0.0f;
-  const float g = PhysicsWorld::Get().gravity().y;
+  const float g = PhysicsWorld::Current().gravity().y;
   fallSpeed_ += g * dt;
   Move(Vector3(speed.x * dt, fallSpeed_ * dt, speed.z * dt));
   // Standing stops the fall; the next frame starts falling again from rest, which keeps the

@@ -27,7 +27,7 @@ void Collider::ShapeChanged() {
   if (PhysicsWorld* world = PhysicsWorld::Find()) world->MarkDirty();
 }
 
-void Collider::OnEnable() { PhysicsWorld::Get().AddCollider(this); }
+void Collider::OnEnable() { PhysicsWorld::Current().AddCollider(this); }
 
 void Collider::OnDisable() {
   // The world drops the Bullet side at its next sync; it only needs to know something changed.

@@ -202,7 +202,7 @@ PhysicsWorld::~PhysicsWorld() {
   impl_->entries.clear();
 }
 
-PhysicsWorld& PhysicsWorld::Get() { return Engine::Current().Service<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Current() { return Engine::Current().Service<PhysicsWorld>(); }
 
 PhysicsWorld* PhysicsWorld::Find() {
   Engine* engine = Engine::TryCurrent();

@@ -34,7 +34,7 @@ class PhysicsWorld : public EngineService {
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
   // The current engine's physics (created on first use), or null when none exists yet.
-  static PhysicsWorld& Get();
+  static PhysicsWorld& Current();
   static PhysicsWorld* Find();
 
   Vector3 gravity() const { return gravity_; }

@@ -19,7 +19,7 @@ void Rigidbody::Describe(TypeBuilder<Rigidbody>& t) {
       .Property("angularVelocity", &Rigidbody::angularVelocity, &Rigidbody::SetAngularVelocity);
 }
 
-void Rigidbody::OnEnable() { PhysicsWorld::Get().AddBody(this); }
+void Rigidbody::OnEnable() { PhysicsWorld::Current().AddBody(this); }
 
 void Rigidbody::SetMass(float mass) {
   // A body without mass would be a wall; the smallest mass keeps it a body.

@@ -56,7 +56,7 @@ class PhysicsScene : public ::testing::Test {
     Layers::ResetToDefaults();
   }
 
-  PhysicsWorld& physics() { return PhysicsWorld::Get(); }
+  PhysicsWorld& physics() { return PhysicsWorld::Current(); }
 
   static GameObject* Box(const std::string& name, Vector3 position, Vector3 size = {1, 1, 1}, Transform* parent = nullptr) {
     GameObject* go = GameObject::Create(name, parent);
