@@ -53,6 +53,10 @@ bool TemplateInstantiator::Build(const Template& tpl, Transform* parent, bool sc
     if (error) *error = top.where + ": a scene's root holds only \"children\" (they become the scene roots)";
     return false;
   }
+  if (parent && !parent->IsAlive()) {
+    if (error) *error = "the parent " + parent->Path() + " is destroyed";
+    return false;
+  }
   const size_t first = scene ? 1 : 0;
   // Raw pointers are fine here: nothing of the instance can die before this call returns.
   std::vector<GameObject*> objects(nodes.size(), nullptr);

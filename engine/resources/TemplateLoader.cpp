@@ -61,7 +61,7 @@ class TemplateFileBuilder {
       : loader_(loader), tpl_(tpl), path_(std::move(path)), label_(path_ + ".json") {}
 
   void Build(const OJson& root) {
-    BuildNode(root, -1, "");
+    BuildNode(root, -1, "", 0);
     ResolvePending();
   }
 
@@ -78,7 +78,11 @@ class TemplateFileBuilder {
     return nodePath.empty() ? label_ + ": root node" : label_ + ": node \"" + nodePath + "\"";
   }
 
-  void BuildNode(const OJson& j, int parent, const std::string& parentPath) {
+  // Deeper than any real scene; a bound keeps a broken or hostile file from exhausting the stack.
+  static constexpr int kMaxDepth = 200;
+
+  void BuildNode(const OJson& j, int parent, const std::string& parentPath, int depth) {
+    if (depth > kMaxDepth) Refuse(Where(parentPath) + ": nodes nest deeper than " + std::to_string(kMaxDepth) + " levels");
     if (!j.is_object()) Refuse(Where(parentPath) + ": a child must be a node object, got " + j.dump());
     static const std::vector<std::string> kKeys = {"name",  "active", "layer",      "tag",      "position",
                                                    "rotation", "scale", "rect",     "components", "children",
@@ -136,7 +140,7 @@ class TemplateFileBuilder {
     if (j.contains("children")) {
       const OJson& kids = j["children"];
       if (!kids.is_array()) Refuse(Where(nodePath) + ": \"children\" must be a list of nodes");
-      for (const OJson& kid : kids) BuildNode(kid, index, nodePath);
+      for (const OJson& kid : kids) BuildNode(kid, index, nodePath, depth + 1);
     }
   }
 

@@ -130,6 +130,7 @@ TEST_F(ResourcesTest, RefusedTemplatesLeaveNothingAndSayWhere) {
       {"Bad/Syntax", {"Bad/Syntax.json", "syntax error at line 4"}},
       {"Bad/OverrideMissing", {"Bad/OverrideMissing.json", "override \"shade\"", "Props/Lamp"}},
       {"Bad/Missing", {"template \"Bad/Missing\" not found"}},
+      {"Bad/TooDeep", {"Bad/TooDeep.json", "nest deeper than"}},
       {"../Props/Booth", {"not a resource path"}},
   };
   for (const Case& c : cases) {
@@ -159,6 +160,12 @@ TEST_F(ResourcesTest, KeepsTheTemplatesLocalPlacementUnderAParent) {
   ExpectNear(booth->transform()->localEulerAngles(), {0, 90, 0});
   ExpectNear(booth->transform()->position(), {9, 0, -2});
   EXPECT_EQ(engine.world().roots().size(), 1u);
+
+  // A parent destroyed earlier in the frame would take the new instance with it.
+  Object::Destroy(holder);
+  LogCapture log;
+  EXPECT_EQ(Resources::Instantiate("Props/Booth", holder->transform()), nullptr);
+  EXPECT_TRUE(log.Contains("holder is destroyed"));
 }
 
 // Stands in for the interface module's rect transform, with two of its fields.
