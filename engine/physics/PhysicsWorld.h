@@ -33,8 +33,9 @@ class PhysicsWorld : public EngineService {
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-  // The current engine's physics (created on first use), or null when none exists yet.
+  // The current engine's physics, created on first use.
   static PhysicsWorld& Current();
+  // The same without creating it: null when none exists yet.
   static PhysicsWorld* Find();
 
   Vector3 gravity() const { return gravity_; }
