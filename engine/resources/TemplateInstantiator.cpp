@@ -95,21 +95,22 @@ bool TemplateInstantiator::Build(const Template& tpl, Transform* parent, bool sc
   for (const bool references : {false, true}) {
     for (size_t i = first; i < nodes.size(); ++i) {
       const TemplateNode& n = nodes[i];
-      auto apply = [&](Component& target, const TemplateField& f, const std::string& what) {
+      // `type` is null for the rect transform; the message is only built when a value is refused.
+      auto apply = [&](Component& target, const TemplateField& f, const TypeInfo* type) {
         if (f.info->isReference != references) return true;
         try {
           InstanceResolver resolver(f, objects);
           f.info->set(target, f.value, &resolver);
         } catch (const std::exception& e) {
-          return undo(FieldWhere(f, what) + ": " + e.what());
+          return undo(FieldWhere(f, type ? "component " + type->name : std::string("rect")) + ": " + e.what());
         }
         return true;
       };
       for (const TemplateField& f : n.rect)
-        if (!apply(*objects[i]->transform(), f, "rect")) return false;
+        if (!apply(*objects[i]->transform(), f, nullptr)) return false;
       for (size_t c = 0; c < n.components.size(); ++c)
         for (const TemplateField& f : n.components[c].fields)
-          if (!apply(*components[i][c], f, "component " + n.components[c].type->name)) return false;
+          if (!apply(*components[i][c], f, n.components[c].type)) return false;
     }
   }
 
