@@ -1,0 +1,9 @@
+#include "game/core/AnimatorPlaySound.h"
+
+#include "game/core/Common.h"
+
+namespace game {
+
+void AnimatorPlaySound::PlaySound(std::string soundName) { Common::PlaySoundEffect("Common:" + soundName); }
+
+}  // namespace game
