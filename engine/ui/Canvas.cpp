@@ -40,9 +40,9 @@ bool Canvas::isRootCanvas() const {
   return true;
 }
 
-Canvas* Canvas::rootCanvas() {
-  Canvas* root = this;
-  for (const Transform* t = transform()->parent(); t; t = t->parent())
+Canvas* Canvas::rootCanvas() const {
+  Canvas* root = nullptr;
+  for (const Transform* t = transform(); t; t = t->parent())
     if (auto* c = t->gameObject()->GetComponent<Canvas>()) root = c;
   return root;
 }
@@ -56,7 +56,7 @@ float Canvas::ScaleFactorFor(Vector2 reference, float match, const ScreenState& 
 }
 
 float Canvas::scaleFactor() const {
-  if (!isRootCanvas()) return const_cast<Canvas*>(this)->rootCanvas()->scaleFactor();
+  if (!isRootCanvas()) return rootCanvas()->scaleFactor();
   return transform()->lossyScale().x;
 }
 
@@ -76,6 +76,8 @@ void Canvas::FitToScreen(const ScreenState& screen) {
                       parentScale.z != 0 ? scale / parentScale.z : scale};
   if (rt->localScale() != local) rt->SetLocalScale(local);
   if (rt->rotation() != Quaternion(1, 0, 0, 0)) rt->SetRotation(Quaternion(1, 0, 0, 0));
+  rt->SetAnchorMin({0.5f, 0.5f});
+  rt->SetAnchorMax({0.5f, 0.5f});
   rt->SetPivot({0.5f, 0.5f});
   rt->SetSizeDelta({static_cast<float>(screen.width) / scale, static_cast<float>(screen.height) / scale});
   const Vector3 centre{static_cast<float>(screen.width) * 0.5f, static_cast<float>(screen.height) * 0.5f, 0};

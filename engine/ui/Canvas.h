@@ -30,7 +30,7 @@ class Canvas : public Component {
   RectTransform* rectTransform() const;
   // Root canvases only; nested canvases never drive their rect.
   bool isRootCanvas() const;
-  Canvas* rootCanvas();
+  Canvas* rootCanvas() const;
   // Canvas units to screen pixels.
   float scaleFactor() const;
   // The sorting order this canvas draws with (its own when root or overriding, else its parent's).

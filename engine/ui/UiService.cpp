@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -16,6 +17,8 @@
 namespace engine {
 
 UiService::UiService() {
+  // The event system runs as soon as there is an interface.
+  (void)Engine::Current().Service<EventSystem>();
   hook_ = Engine::Current().AddHook(FramePhase::LateUpdate, [this] { UpdateCanvases(); });
 }
 

@@ -37,10 +37,12 @@ TEST_F(EventSystemTest, ATapClicksAndAReleaseElsewhereDoesNot) {
   // Pressed, dragged off the button and released there: no click, and the tint is back to normal.
   Press(centre);
   EXPECT_TRUE(b->isPressed());
+  EXPECT_EQ(b->GetComponent<Image>()->drawColor(), b->pressedColor);
   MoveTo({900, 200});
   Release({900, 200});
   EXPECT_EQ(clicks.size(), 1u);
   EXPECT_FALSE(b->isPressed());
+  EXPECT_EQ(b->GetComponent<Image>()->drawColor(), Color::White());
   // Wiggling inside the button still clicks.
   Press(centre);
   MoveTo(centre + Vector2(60, 0));

@@ -90,6 +90,10 @@ TEST_P(TemplateScreenTest, ToastScreenStartsHiddenAndNeverTakesTouches) {
   const auto items = UiService::Current().BuildDrawList();
   ASSERT_GE(items.size(), 3u);
   EXPECT_EQ(items.back().graphic.Get(), text);
+  // The fade runs through the box's canvas group: half the group alpha, half the drawn alpha.
+  bg->gameObject()->GetComponent<CanvasGroup>()->alpha = 0.5f;
+  EXPECT_FLOAT_EQ(text->drawColor().a, 0.5f);
+  EXPECT_NEAR(bg->gameObject()->GetComponent<Image>()->drawColor().a, 0.5f * 192 / 255.0f, 1e-4f);
   Tap(UiService::ScreenCenterOf(*bg));
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(text->ComputeLayout().lines.size(), 1u);
