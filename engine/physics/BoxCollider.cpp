@@ -22,7 +22,7 @@ void BoxCollider::SetSize(const Vector3& s) {
 }
 
 std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(const Vector3& scale, bool) const {
-  const Vector3 half = glm::max(glm::abs(size_ * scale) * 0.5f, Vector3(bullet::kMinExtent));
+  const Vector3 half = bullet::Extent(size_ * bullet::Extent(scale) * 0.5f);
   auto shape = std::make_unique<btBoxShape>(bullet::ToBt(half));
   // The margin sits inside the box, but must not swallow a thin one.
   shape->setMargin(std::min(bullet::kMargin, glm::min(half.x, glm::min(half.y, half.z)) * 0.5f));

@@ -51,6 +51,7 @@ int CharacterController::Move(const Vector3& motion) {
   Transform* t = transform();
   if (!t || !std::isfinite(motion.x + motion.y + motion.z)) return collisionFlags_;
   const Vector3 start = t->position() + center_;
+  if (!bullet::Finite(start)) return collisionFlags_;
   Vector3 position = start;
   Vector3 remaining = motion;
   const float groundCos = std::cos(std::clamp(slopeLimit_, 0.0f, 90.0f) * math::kDeg2Rad);

@@ -72,14 +72,15 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(const Vector3& scale,
     std::vector<btScalar> points;
     points.reserve(vertices_.size() * 3);
     for (const Vector3& v : vertices_) {
-      const Vector3 s = v * scale;
+      const Vector3 s = bullet::Finite(v) ? v * bullet::Extent(scale) : Vector3(0);
       points.insert(points.end(), {s.x, s.y, s.z});
     }
     return std::make_unique<OwnedTriangleMeshShape>(std::move(points), triangles_);
   }
   // A moving body can only carry a hull, so a non-convex mesh on one collides as its hull.
   auto hull = std::make_unique<btConvexHullShape>();
-  for (const Vector3& v : vertices_) hull->addPoint(bullet::ToBt(v * scale), false);
+  for (const Vector3& v : vertices_)
+    if (bullet::Finite(v)) hull->addPoint(bullet::ToBt(v * bullet::Extent(scale)), false);
   hull->recalcLocalAabb();
   hull->setMargin(bullet::kMargin);
   return hull;

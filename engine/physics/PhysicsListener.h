@@ -8,6 +8,7 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 struct Collision;
 
 class PhysicsListener {
@@ -20,6 +21,10 @@ class PhysicsListener {
   virtual void OnTriggerEnter(Collider*) {}
   virtual void OnTriggerStay(Collider*) {}
   virtual void OnTriggerExit(Collider*) {}
+
+  // Particles of `particles` touched this object's collider (sent by the particle module, at
+  // most once a frame per system).
+  virtual void OnParticleCollision(GameObject* /*particles*/) {}
 
   // The primary pointer on this object's collider: pressed, held (each later frame), released
   // (wherever it is then), and released over the same collider.

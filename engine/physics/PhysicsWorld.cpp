@@ -29,6 +29,13 @@ constexpr float kTouchDistance = 0.01f;
 constexpr float kMaxRayLength = 10000.0f;
 constexpr float kPoseEpsilon = 1e-5f;
 
+bool FinitePose(const Transform& t) {
+  return bullet::Finite(t.position()) && bullet::Finite(t.rotation()) && bullet::Finite(t.lossyScale());
+}
+
+// Objects on a layer number out of range collide as if on the default layer.
+int ValidLayer(int layer) { return layer >= 0 && layer < Layers::kCount ? layer : Layers::kDefault; }
+
 uint64_t Pack(const Object* o) { return (static_cast<uint64_t>(o->Id().index) << 32) | o->Id().generation; }
 
 bool SamePose(const Vector3& p, const Quaternion& q, const Vector3& p2, const Quaternion& q2) {
@@ -326,6 +333,9 @@ void PhysicsWorld::SyncTransforms() {
 namespace engine {
 
 void PhysicsWorld::Impl::SyncAlone(Collider& c, Kind kind) {
+  // A broken pose (NaN from a bad tween or division) would poison Bullet's tree; the collider
+  // stays where it last was until its pose is sound again.
+  if (!FinitePose(*c.transform())) return;
   const uint64_t key = Pack(&c);
   auto& slot = entries[key];
   if (!slot) {
@@ -339,7 +349,7 @@ void PhysicsWorld::Impl::SyncAlone(Collider& c, Kind kind) {
   Entry& e = *slot;
   Transform* t = c.transform();
   const Vector3 scale = t->lossyScale();
-  const int layer = c.gameObject()->layer();
+  const int layer = ValidLayer(c.gameObject()->layer());
   Rigidbody* rider = kind == Kind::Trigger ? c.attachedRigidbody() : nullptr;
   Child& child = e.children[0];
 
@@ -388,6 +398,9 @@ void PhysicsWorld::Impl::WakeAround(const btCollisionObject& object) {
 }
 
 void PhysicsWorld::Impl::SyncBody(PhysicsWorld& owner, Rigidbody& rb, const std::vector<Collider*>& wanted) {
+  if (!FinitePose(*rb.transform())) return;
+  for (Collider* c : wanted)
+    if (!FinitePose(*c->transform())) return;
   const uint64_t key = Pack(&rb);
   auto& slot = entries[key];
   if (!slot) {
@@ -410,7 +423,7 @@ void PhysicsWorld::Impl::SyncBody(PhysicsWorld& owner, Rigidbody& rb, const std:
     same = ch.collider == wanted[i] && ch.shapeVersion == wanted[i]->shapeVersion() &&
            SameScale(ch.scale, wanted[i]->transform()->lossyScale());
   }
-  const int layer = rb.gameObject()->layer();
+  const int layer = ValidLayer(rb.gameObject()->layer());
   if (!same) {
     RemoveFromWorld(e);
     e.children.clear();

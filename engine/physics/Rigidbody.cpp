@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -57,12 +58,15 @@ void Rigidbody::SetConstraints(int constraints) {
   Changed();
 }
 
+// A NaN pushed into the simulation would spread to every body it touches; such calls are dropped.
 void Rigidbody::SetVelocity(const Vector3& v) {
+  if (!bullet::Finite(v)) return;
   velocity_ = v;
   velocityDirty_ = true;
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& w) {
+  if (!bullet::Finite(w)) return;
   angularVelocity_ = w;
   angularVelocityDirty_ = true;
 }
@@ -71,11 +75,16 @@ Vector3 Rigidbody::position() const { return movePosition_ ? *movePosition_ : tr
 
 Quaternion Rigidbody::rotation() const { return moveRotation_ ? *moveRotation_ : transform()->rotation(); }
 
-void Rigidbody::MovePosition(const Vector3& p) { movePosition_ = p; }
+void Rigidbody::MovePosition(const Vector3& p) {
+  if (bullet::Finite(p)) movePosition_ = p;
+}
 
-void Rigidbody::MoveRotation(const Quaternion& q) { moveRotation_ = glm::normalize(q); }
+void Rigidbody::MoveRotation(const Quaternion& q) {
+  if (bullet::Finite(q) && glm::dot(q, q) > 1e-12f) moveRotation_ = glm::normalize(q);
+}
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
+  if (!bullet::Finite(force)) return;
   switch (mode) {
     case ForceMode::Force: force_ += force; break;
     case ForceMode::Acceleration: force_ += force * mass_; break;
@@ -86,6 +95,7 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
+  if (!bullet::Finite(torque)) return;
   // Torques go through the world's inertia there; the acceleration modes are turned into
   // torques and angular impulses of a unit inertia, which is what a player can tell apart.
   switch (mode) {
@@ -98,6 +108,7 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
 }
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoint, ForceMode mode) {
+  if (!bullet::Finite(force) || !bullet::Finite(worldPoint)) return;
   AddForce(force, mode);
   const Vector3 arm = worldPoint - position();
   const Vector3 torque = glm::cross(arm, mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange ? force * mass_ : force);
@@ -107,6 +118,8 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoi
 void Rigidbody::AddExplosionForce(float force, const Vector3& explosionPosition, float radius, float upwardsModifier,
                                   ForceMode mode) {
   // The blast is lowered by the upwards modifier, so bodies are thrown up as well as away.
+  if (!std::isfinite(force) || !std::isfinite(radius) || !std::isfinite(upwardsModifier) || !bullet::Finite(explosionPosition))
+    return;
   const Vector3 centre = explosionPosition - Vector3(0, upwardsModifier, 0);
   Vector3 away = position() - centre;
   const float distance = glm::length(away);

@@ -22,8 +22,8 @@ void SphereCollider::SetRadius(float r) {
 }
 
 std::unique_ptr<btCollisionShape> SphereCollider::BuildShape(const Vector3& scale, bool) const {
-  const Vector3 s = glm::abs(scale);
-  const float r = std::max(std::abs(radius_) * std::max(s.x, std::max(s.y, s.z)), bullet::kMinExtent);
+  const Vector3 s = bullet::Extent(scale);
+  const float r = bullet::Extent(radius_ * std::max(s.x, std::max(s.y, s.z)));
   return std::make_unique<btSphereShape>(r);
 }
 

@@ -178,3 +178,35 @@ TEST_F(BodyTest, DestroyingBodiesAndCollidersMidFlightIsSafe) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(BodyTest, BrokenInputNeverReachesTheSimulation) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+  GameObject* crate = Box("crate", {0, 2, 0});
+  Rigidbody* body = Body(crate);
+  body->AddForce({nan, 0, 0});
+  body->SetVelocity({0, nan, 0});
+  body->AddExplosionForce(nan, {0, 0, 0}, 10);
+  body->MovePosition({nan, 1, 1});
+  body->MoveRotation(Quaternion(0, 0, 0, 0));
+
+  Box("lost", {nan, 0, 0});  // a pose gone bad
+  GameObject* flat = Box("flat", {3, 0, 0}, {0, 0, 0});  // no size at all
+  flat->GetComponent<BoxCollider>()->SetSize({nan, 1, 1});
+  GameObject* odd = Box("odd", {-3, 0.5f, 0});
+  odd->SetLayer(40);  // no such layer
+  Body(odd);
+  body->SetMass(0);
+
+  engine_->RunSeconds(2);
+  EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.05f);
+  EXPECT_NEAR(crate->transform()->position().x, 0.0f, 0.01f);
+  EXPECT_NEAR(odd->transform()->position().y, 0.5f, 0.05f);  // on the floor like a default-layer body
+  EXPECT_TRUE(physics().Raycast(Ray({0, 10, 0}, {0, -1, 0})).has_value());
+}
+
+}  // namespace
+}  // namespace engine::testing
