@@ -57,8 +57,10 @@ void RectTransform::OnPoseChanged() {
 
 void RectTransform::OnTransformParentChanged() {
   if (!placed_) {
-    // First look at the pose (taking over from a plain transform): keep where it is.
-    OnPoseChanged();
+    // Taking over from a plain transform: its local position becomes the anchored position, so a
+    // fresh node sits at its anchors whatever the parent's pivot.
+    anchoredPosition_ = Vector2(localPosition());
+    ApplyAnchoredPosition();
   } else if (localPosition() == appliedLocal_) {
     // Re-parented keeping the local placement: keep the rect values, as a template's node would.
     ApplyAnchoredPosition();

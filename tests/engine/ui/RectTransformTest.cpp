@@ -87,6 +87,13 @@ TEST_F(RectTransformTest, ReparentingKeepsLocalRectValuesOrWorldPlacement) {
   ExpectNear(UiService::ScreenCenterOf(*item), Vector2(a->position()) + item->anchoredPosition());
 }
 
+TEST_F(RectTransformTest, AFreshNodeSitsAtItsAnchorsUnderAnyParentPivot) {
+  RectTransform* corner = Node("corner", nullptr, {400, 200}, {0, 0}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
+  auto* fresh = GameObject::Create("fresh", corner)->UseTransform<RectTransform>();
+  ExpectNear(fresh->anchoredPosition(), {0, 0});
+  ExpectNear(UiService::ScreenCenterOf(*fresh), {540 + 200, 960 + 100});
+}
+
 TEST_F(RectTransformTest, AnchoredPosition3DCarriesDepth) {
   RectTransform* rt = Node("n");
   rt->SetAnchoredPosition3D({5, 6, -7});
