@@ -209,6 +209,15 @@ TEST_F(ContactTest, VelocityDrivenBodyHitsStaticMeshWithContactPoints) {
   EXPECT_LT(p.normal.x, -0.9f);  // pushing the plate back
   EXPECT_EQ(p.otherCollider.Get(), door->GetComponent<Collider>());
   EXPECT_LT(plate->transform()->position().x, 2.0f - 0.1f + 0.02f);  // held by the wall
+
+  // Dents hand the mesh in again while the plate keeps pressing: still the same touch.
+  auto* mesh = door->GetComponent<MeshCollider>();
+  for (int i = 0; i < 10; ++i) {
+    mesh->SetMesh(mesh->vertices(), mesh->triangles());
+    engine_->RunFrames(3);
+  }
+  EXPECT_EQ(atPlate->enters, 1);
+  EXPECT_EQ(atPlate->exits, 0);
 }
 
 }  // namespace
