@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiQueries.h"
 
 namespace engine::test {
 namespace {
@@ -47,9 +48,14 @@ TEST_P(TemplateScreenTest, FixtureScreenLaysOutAndAnswersTapsAndDrags) {
   ExpectNear(UiService::ScreenCenterOf(*item1), {540 - 50, height() - 240});
   ExpectNear(UiService::ScreenCenterOf(*item3), {540 + 50, height() - 240});
 
+  // What the automation driver sees: where to tap, and what a tap there reaches.
   int clicks = 0;
   ok->gameObject()->GetComponent<Button>()->onClick.AddListener([&] { ++clicks; });
-  Tap(UiService::ScreenCenterOf(*ok));
+  const auto tapAt = UiQueries::TapPoint(*ok->gameObject());
+  ASSERT_TRUE(tapAt.has_value());
+  EXPECT_EQ(UiQueries::HitAt(*tapAt), ok->gameObject());
+  EXPECT_FALSE(UiQueries::TapPoint(*GameObject::Create("prop")).has_value());
+  Tap(*tapAt);
   EXPECT_EQ(clicks, 1);
 
   auto* slider = Rect(screen, "Slider")->gameObject()->GetComponent<Slider>();
@@ -64,6 +70,9 @@ TEST_P(TemplateScreenTest, FixtureScreenLaysOutAndAnswersTapsAndDrags) {
   Release(handle + Vector2(-400, 0));
   EXPECT_EQ(heard, (std::vector<float>{0.75f, 0}));
   EXPECT_NEAR(UiService::ScreenRectOf(*Rect(screen, "Slider/Fill Area/Fill")).width, 0, 1e-3f);
+  EXPECT_TRUE(UiQueries::SetSlider(*slider->gameObject(), 0.3f));
+  EXPECT_FLOAT_EQ(heard.back(), 0.3f);
+  EXPECT_FALSE(UiQueries::SetSlider(*ok->gameObject(), 0.3f));
 }
 
 TEST_P(TemplateScreenTest, ToastScreenStartsHiddenAndNeverTakesTouches) {
