@@ -2,11 +2,58 @@
 
 #include <mutex>
 
+#include "engine/animation/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/resources/LayerNames.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RegisterUiTypes.h"
+#include "engine/ui/UiService.h"
+
 namespace engine {
 
 void RegisterAllModules() {
   static std::once_flag once;
-  std::call_once(once, [] {});
+  std::call_once(once, [] {
+    RegisterUiTypes();
+    RegisterRenderTypes();
+    RegisterAnimationTypes();
+    RegisterPhysicsTypes();
+    RegisterAudioTypes();
+    InstallResources();
+    // Templates name physics layers ("scoundrel", "HomeRole", ...).
+    LayerNames::Set([](std::string_view name) -> std::optional<int> {
+      const int layer = Layers::NameToLayer(name);
+      return layer < 0 ? std::nullopt : std::optional<int>(layer);
+    });
+  });
+}
+
+void ConnectServices(Engine& engine) {
+  RegisterAllModules();
+  // The interface places things over 3D points through the main camera; a point behind it has
+  // no place on screen.
+  engine.Service<UiService>().SetWorldToScreen([](const Vector3& world) -> std::optional<Vector3> {
+    Camera* main = Camera::main();
+    if (!main) return std::nullopt;
+    const Vector3 screen = main->WorldToScreenPoint(world);
+    if (screen.z <= 0) return std::nullopt;
+    return screen;
+  });
+  // Taps on scene colliders go through the main camera, and never through the interface.
+  PhysicsWorld& physics = engine.Service<PhysicsWorld>();
+  physics.screenPointToRay = [](Vector2 pixel) -> std::optional<Ray> {
+    Camera* main = Camera::main();
+    if (!main) return std::nullopt;
+    return main->ScreenPointToRay(pixel);
+  };
+  physics.pointerOverUI = [] { return EventSystem::Current().IsPointerOverUI(); };
 }
 
 }  // namespace engine

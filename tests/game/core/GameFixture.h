@@ -8,8 +8,10 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/modules/Modules.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/GameManger.h"
+#include "game/core/GameTypes.h"
 
 class GameFixture : public ::testing::Test {
  protected:
@@ -29,7 +31,9 @@ class GameFixture : public ::testing::Test {
   void StartEngine() {
     engine_.reset();
     game::GameManger::ResetForNewRun();
+    game::RegisterGameTypes();
     engine_ = std::make_unique<engine::Engine>();
+    engine::ConnectServices(*engine_);
   }
   engine::Engine& Eng() { return *engine_; }
 

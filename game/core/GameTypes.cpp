@@ -1,0 +1,58 @@
+#include "game/core/GameTypes.h"
+
+#include <mutex>
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/modules/Modules.h"
+#include "game/core/ApplicationScene.h"
+#include "game/core/CameraAdjust.h"
+#include "game/core/CameraConfig.h"
+#include "game/core/CameraManager.h"
+#include "game/core/DelayDoSomeThing.h"
+#include "game/core/DelayHide.h"
+#include "game/core/EffectManager.h"
+#include "game/core/GameScene.h"
+#include "game/core/LoadingUI.h"
+#include "game/core/RadialCamera.h"
+#include "game/core/SoundTypes.h"
+#include "game/level/scene/Map.h"
+#include "game/level/scene/Role.h"
+#include "game/level/ui/LevelUI.h"
+#include "game/progression/GameResult.h"
+#include "game/progression/MoneyEffectUi.h"
+#include "game/progression/SignInUI.h"
+#include "game/progression/SkinGroup.h"
+#include "game/sdk/InterstitialTips.h"
+#include "game/sdk/QuorvaneHelper.h"
+
+namespace game {
+
+void RegisterGameTypes() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    engine::RegisterAllModules();
+    using engine::TypeRegistry;
+    TypeRegistry::Add<ApplicationScene>();
+    TypeRegistry::Add<GameScene>();
+    TypeRegistry::Add<CameraManager>();
+    TypeRegistry::Add<CameraAdjust>();
+    TypeRegistry::Add<CameraConfig>();
+    TypeRegistry::Add<RadialCamera>();
+    TypeRegistry::Add<EffectManager>();
+    TypeRegistry::Add<DelayDoSomeThing>();
+    TypeRegistry::Add<DelayHide>();
+    TypeRegistry::Add<LoadingUI>();
+    TypeRegistry::Add<QuorvaneHelper>();
+    TypeRegistry::Add<InterstitialTips>();
+    TypeRegistry::Add<Map>();
+    TypeRegistry::Add<Role>();
+    TypeRegistry::Add<LevelUI>();
+    TypeRegistry::Add<GameResult>();
+    TypeRegistry::Add<MoneyEffectUi>();
+    TypeRegistry::Add<SignInUI>();
+    TypeRegistry::Add<SkinGroup>();
+    RegisterSoundTypes();
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/core/RadialCamera.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RadialBlur.h"
+#include "game/core/Api.h"
+#include "game/core/CameraManager.h"
+
+namespace game {
+
+void RadialCamera::Awake() {
+  cam = gameObject()->GetComponent<engine::Camera>();
+  rb = gameObject()->GetComponent<engine::RadialBlur>();
+}
+
+void RadialCamera::OnEnable() {
+  if (engine::Camera* c = cam.Get()) {
+    c->nearClipPlane = 0.1f;
+    if (engine::Camera* main = CameraManager::GetCamera()) c->fieldOfView = main->fieldOfView;
+  }
+  engine::Handle<RadialCamera> self(this);
+  auto write = [self](float v) {
+    if (self && self->rb) self->rb->SetRadius(v);
+  };
+  Api::ValueToValue(0.0f, -0.5f, 0.75f, 0, write, [self, write] {
+    Api::ValueToValue(-0.5f, 0.0f, 0.25f, 0, write, [self] {
+      if (self) self->gameObject()->SetActive(false);
+    });
+  });
+}
+
+}  // namespace game
