@@ -23,7 +23,7 @@ TrackType TrackTypeFromName(const std::string& s) {
   throw std::runtime_error("track type \"" + s + "\" is not activation, animation, transform, animator or signal");
 }
 
-TimelineTrack TrackFromJson(const nlohmann::json& tj, double& end) {
+TimelineTrack TrackFromJson(const nlohmann::json& tj, double& end, const std::string& source) {
   TimelineTrack t;
   const std::string typeName = tj.at("type").get<std::string>();
   t.type = TrackTypeFromName(typeName);
@@ -43,7 +43,8 @@ TimelineTrack TrackFromJson(const nlohmann::json& tj, double& end) {
     c.clipIn = cj.value("clipIn", 0.0);
     if (t.type == TrackType::Animation) {
       const auto& clip = cj.at("clip");
-      c.clip = clip.is_string() ? AnimationClip::Load(clip.get<std::string>()) : AnimationClip::FromJson(clip, t.name);
+      c.clip = clip.is_string() ? AnimationClip::Load(AssetPath::Near(clip.get<std::string>(), source))
+                                : AnimationClip::FromJson(clip, t.name);
     }
     if (t.type == TrackType::Animator) {
       c.state = cj.at("state").get<std::string>();
@@ -76,7 +77,7 @@ std::shared_ptr<TimelineAsset> TimelineAsset::FromJson(const nlohmann::json& j, 
   size_t i = 0;
   for (const auto& tj : j.at("tracks")) {
     try {
-      a->tracks_.push_back(TrackFromJson(tj, end));
+      a->tracks_.push_back(TrackFromJson(tj, end, source));
     } catch (const std::exception& e) {
       throw std::runtime_error("track " + std::to_string(i) + ": " + e.what());
     }

@@ -15,6 +15,12 @@ std::filesystem::path AssetPath::Resolve(const std::string& path) {
   return inAssets;
 }
 
+std::string AssetPath::Near(const std::string& path, const std::string& from) {
+  if (from.empty() || std::filesystem::path(path).is_absolute()) return path;
+  const std::filesystem::path beside = Resolve(from).parent_path() / path;
+  return std::filesystem::exists(beside) ? beside.string() : path;
+}
+
 nlohmann::json AssetPath::ReadJson(const std::string& path) {
   const std::filesystem::path file = Resolve(path);
   std::ifstream in(file);

@@ -11,6 +11,8 @@ namespace engine {
 class AssetPath {
  public:
   static std::filesystem::path Resolve(const std::string& path);
+  // A path written inside the asset `from`: next to that file when it is there, else as it stands.
+  static std::string Near(const std::string& path, const std::string& from);
   // Reads and parses a JSON asset; throws std::runtime_error naming the file on any failure.
   static nlohmann::json ReadJson(const std::string& path);
 };
