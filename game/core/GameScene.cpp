@@ -2,6 +2,7 @@
 
 #include "game/core/FunctionSwitch.h"
 #include "game/core/GameManger.h"
+#include "game/core/Voice.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ engine::Handle<GameScene> GameScene::Inst;
 void GameScene::SuperAwake() {
   PBase::SuperAwake();
   Inst = this;
+  Voice::PlayBgMusic();
   if (IsTest) GameManger::InitLevel();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "game/core/KvSound2D.h"
 
 namespace game {
 
@@ -37,10 +38,7 @@ void KvApplication::SuperOnAwake() {
 
 void KvApplication::AddSoundPlayer() {
   // The 2D sound player rides on the application object, so it lives as long as the application.
-  if (const engine::TypeInfo* player = engine::TypeRegistry::Find("KvSound2D"))
-    gameObject()->AddComponent(*player);
-  else
-    engine::Log::Warning("KvApplication: the 2D sound player is not registered");
+  gameObject()->AddComponent<KvSound2D>();
 }
 
 void KvApplication::SuperOnStart() { OnApplicationStart(); }

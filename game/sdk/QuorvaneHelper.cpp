@@ -12,6 +12,7 @@
 #include "game/core/FunctionSwitch.h"
 #include "game/core/GameManger.h"
 #include "game/core/LoadingUI.h"
+#include "game/core/Voice.h"
 #include "game/level/scene/Map.h"
 #include "game/level/ui/LevelUI.h"
 #include "game/sdk/InterstitialTips.h"
@@ -331,8 +332,8 @@ int Q::GetAbGroup() {
 
 // --- shared by both ad kinds ------------------------------------------------------------------------
 
-void Q::VideoStartThing() {}
-void Q::VideoCloseThing() {}
+void Q::VideoStartThing() { Voice::PauseGlobalVoice(); }
+void Q::VideoCloseThing() { Voice::ResumeGlobalVoice(); }
 
 void Q::ResetNoOpTime() {
   NoOpTime = 0;

@@ -5,6 +5,7 @@
 
 #include "../core/GameFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/SdkServices.h"
 #include "game/core/GameManger.h"
@@ -103,6 +104,7 @@ TEST_F(GatewayTest, InterstitialGatesInOrder) {
   Eng().RunFrames(2);
   EXPECT_TRUE(Q::IsInterstitialPlaying);
   EXPECT_EQ(started, 1);
+  EXPECT_EQ(engine::AudioListener::volume(), 0);  // the game is silent while the ad plays
   // An ad on screen refuses silently, even without a cool-down.
   mark = Pub().AnalyticsMark();
   EXPECT_FALSE(Q::JustShowInterstitial(nullptr, nullptr));
@@ -113,6 +115,7 @@ TEST_F(GatewayTest, InterstitialGatesInOrder) {
   Eng().RunFrames(2);
   EXPECT_FALSE(Q::IsInterstitialPlaying);
   EXPECT_EQ(closed, 1);
+  EXPECT_EQ(engine::AudioListener::volume(), 1);
   mark = Pub().AnalyticsMark();
   EXPECT_FALSE(Q::JustShowInterstitial(nullptr, nullptr));
   EXPECT_EQ(EventsSince(mark), (std::vector<std::string>{"InterstitialAdShowFailed|5|NotReady|"}));
@@ -148,6 +151,7 @@ TEST_F(GatewayTest, RewardedCallbacksFollowTheOutcome) {
   EXPECT_EQ(close, 1);
   EXPECT_EQ(reward, 0);
   EXPECT_FALSE(Q::IsRewardedVideoPlaying);
+  EXPECT_EQ(engine::AudioListener::volume(), 1);  // a failure after opening brings the sound back
 }
 
 TEST_F(GatewayTest, RefusedVideoKeepsThePlacementAndCallsNothing) {
