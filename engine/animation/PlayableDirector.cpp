@@ -68,10 +68,7 @@ void PlayableDirector::SetTime(double t) {
 }
 
 void PlayableDirector::Play() {
-  if (state_ == PlayState::Stopped) {
-    time_ = 0;
-    fromStart_ = true;
-  }
+  // From wherever the time stands: a scene scrubbed to a frame plays on from that frame.
   state_ = PlayState::Playing;
 }
 

@@ -42,7 +42,7 @@ class PlayableDirector : public Component {
   double duration() const { return asset_ ? asset_->duration() : 0; }
   PlayState state() const { return state_; }
 
-  // Plays from the current time (from a stop: from 0).
+  // Plays from the current time (0 after a stop).
   void Play();
   void Pause();
   void Resume() { Play(); }

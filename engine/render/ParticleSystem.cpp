@@ -78,8 +78,6 @@ void ParticleSystem::OnDisable() {
   if (Engine::TryCurrent()) ParticleService::Get().Remove(this);
 }
 
-void ParticleSystem::Start() { startedOnce_ = true; }
-
 void ParticleSystem::Play() {
   if (paused_) {
     paused_ = false;
@@ -117,7 +115,6 @@ void ParticleSystem::Tick(float scaledDelta, float unscaledDelta) {
   if (paused_) return;
   const float dt = (useUnscaledTime ? unscaledDelta : scaledDelta) * simulationSpeed;
   if (dt <= 0) return;
-  Handle<ParticleSystem> self(this);
   float left = dt;
   while (left > 1e-6f) {
     const float step = std::min(left, kMaxStep);

@@ -102,7 +102,6 @@ class ParticleSystem : public Component {
   void SetWorldSpace(bool w) { simulationSpace = w ? SimulationSpace::World : SimulationSpace::Local; }
 
  protected:
-  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -120,7 +119,6 @@ class ParticleSystem : public Component {
   bool playing_ = false;
   bool emitting_ = false;
   bool paused_ = false;
-  bool startedOnce_ = false;
 };
 
 }  // namespace engine

@@ -124,6 +124,15 @@ TEST_F(TimelineTest, ResumingAfterAJumpFiresOnlyWhatLiesAhead) {
   EXPECT_EQ(stub_->marks, then);
 }
 
+TEST_F(TimelineTest, PlayAfterSettingTheTimeOfAStoppedDirectorStartsThere) {
+  director_->SetTime(6.5);
+  director_->Evaluate();
+  director_->Play();
+  engine_.RunSeconds(4.0f);
+  const std::vector<std::string> ahead{"ShowSliderUI", "end"};
+  EXPECT_EQ(stub_->marks, ahead);
+}
+
 TEST_F(TimelineTest, ASignalThatPausesStopsTheRestOfThatFrame) {
   stub_->pauseOn = "ShowSliderUI";
   director_->Play();
