@@ -1,7 +1,6 @@
 #include "engine/ui/Font.h"
 
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 
@@ -19,9 +18,16 @@ struct Font::Impl {
 };
 
 Font::Font(const std::string& path) : path_(path) {
-  std::ifstream in(path, std::ios::binary);
   auto impl = std::make_unique<Impl>();
-  impl->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (in) {
+    const std::streamsize size = in.tellg();
+    in.seekg(0);
+    if (size > 0) {
+      impl->data.resize(static_cast<size_t>(size));
+      if (!in.read(reinterpret_cast<char*>(impl->data.data()), size)) impl->data.clear();
+    }
+  }
   const int offset = impl->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(impl->data.data(), 0);
   if (offset < 0 || !stbtt_InitFont(&impl->info, impl->data.data(), offset)) {
     Log::Warning("font ", path, " cannot be read; text is measured with fixed metrics");

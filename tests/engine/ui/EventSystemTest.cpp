@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/PointerListener.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Toggle.h"
@@ -139,6 +140,22 @@ TEST_F(EventSystemTest, MasksClipTouchesToTheirRect) {
   ASSERT_EQ(items.size(), 1u);
   ASSERT_TRUE(items[0].clipRect.has_value());
   EXPECT_EQ(*items[0].clipRect, (Rect{440, 860, 200, 200}));
+
+  // A stencil mask clips to its graphic; with showMaskGraphic off the graphic only masks.
+  RectTransform* shine = Node("upgrademask", nullptr, {100, 100}, {0, 400});
+  shine->gameObject()->AddComponent<Image>();
+  shine->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+  MakeButton("Flash", shine, {400, 100});
+  Tap({540 + 150, 1360});
+  EXPECT_EQ(clicks.size(), 1u);
+  Tap({540 + 30, 1360});
+  EXPECT_EQ(clicks.back(), "Flash");
+  const auto masked = UiService::Current().BuildDrawList();
+  ASSERT_EQ(masked.size(), 3u);
+  EXPECT_TRUE(masked[1].isMaskGraphic);
+  EXPECT_FALSE(masked[1].visible);
+  EXPECT_EQ(masked[2].stencilDepth, 1);
+  EXPECT_FALSE(masked[2].clipRect.has_value());
 }
 
 TEST_F(EventSystemTest, ListenersAreRemovedOneAtATime) {

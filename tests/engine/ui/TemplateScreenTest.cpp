@@ -1,5 +1,7 @@
 // Screens written as JSON templates: instantiated under the scene's "Canvas", laid out on a
 // 1080x1920 and a tall 1080x2400 screen, and driven by taps and drags through the engine's input.
+#include <stdexcept>
+
 #include "UiFixture.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -24,8 +26,9 @@ class TemplateScreenTest : public UiFixture, public ::testing::WithParamInterfac
 
   RectTransform* Rect(GameObject* root, const char* path) {
     Transform* t = root->transform()->Find(path);
-    EXPECT_NE(t, nullptr) << path;
-    return dynamic_cast<RectTransform*>(t);
+    auto* r = dynamic_cast<RectTransform*>(t);
+    if (!r) throw std::runtime_error(std::string("no rect node ") + path);  // ends the test with the path
+    return r;
   }
   float height() const { return static_cast<float>(GetParam()); }
 };
@@ -40,7 +43,9 @@ TEST_P(TemplateScreenTest, FixtureScreenLaysOutAndAnswersTapsAndDrags) {
   EXPECT_EQ(UiService::ScreenRectOf(*top), (engine::Rect{0, height() - 160, 1080, 160}));
   RectTransform* ok = Rect(screen, "ok");
   ExpectNear(UiService::ScreenCenterOf(*ok), {540, 160});
-  EXPECT_EQ(top->Find("@1004")->gameObject()->GetComponent<Text>()->text(), "VICTORY");
+  const Text* title = Rect(screen, "levelTop/@1004")->gameObject()->GetComponent<Text>();
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->text(), "VICTORY");
 
   // The row centres its two active items; the inactive one leaves no gap.
   RectTransform* item1 = Rect(screen, "stageGroup/stageItem1");
@@ -59,6 +64,7 @@ TEST_P(TemplateScreenTest, FixtureScreenLaysOutAndAnswersTapsAndDrags) {
   EXPECT_EQ(clicks, 1);
 
   auto* slider = Rect(screen, "Slider")->gameObject()->GetComponent<Slider>();
+  ASSERT_NE(slider, nullptr);
   EXPECT_FLOAT_EQ(slider->value(), 0.5f);
   std::vector<float> heard;
   slider->onValueChanged.AddListener([&](float v) { heard.push_back(v); });

@@ -68,7 +68,8 @@ TEST_F(TextTest, WrapsAtWordsAndCutsWordsLongerThanTheLine) {
   for (const auto& line : layout.lines) {
     EXPECT_LE(line.width, 300.01f);
     EXPECT_NE(line.text().front(), ' ');
-    joined += (joined.empty() ? "" : " ") + line.text();
+    if (!joined.empty()) joined.push_back(' ');
+    joined.append(line.text());
   }
   EXPECT_EQ(joined, "the officer checks every car");
 
