@@ -36,7 +36,13 @@ void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> list) {
 }
 
 std::shared_ptr<Material> Renderer::material() {
-  if (materials_.empty() || !materials_[0]) return nullptr;
+  if (materials_.empty() || !materials_[0]) {
+    // Something always draws: a renderer set up without a material gets a plain one of its kind,
+    // so code that tints it or sets a property never meets a null.
+    const ShadingKind kind = defaultRenderQueue() >= Material::kTransparentQueue ? ShadingKind::Transparent : ShadingKind::Lit;
+    SetMaterial(Material::Create(kind, "Default"));
+    return materials_[0];
+  }
   if (!owned_[0]) {
     materials_[0] = std::make_shared<Material>(*materials_[0]);
     materials_[0]->SetName(materials_[0]->name() + " (Instance)");

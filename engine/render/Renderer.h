@@ -25,7 +25,8 @@ class Renderer : public Component {
   const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
   void SetSharedMaterials(std::vector<std::shared_ptr<Material>> list);
 
-  // This renderer's own copy of its first material (made on first use); null without materials.
+  // This renderer's own copy of its first material (made on first use); a renderer without one
+  // gets a plain material of its kind.
   std::shared_ptr<Material> material();
   // Takes `m` as this renderer's own material: later material() calls hand back `m` itself.
   void SetMaterial(std::shared_ptr<Material> m);

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RadialBlur.h"
 #include "engine/render/RenderService.h"
 
 using namespace engine;
@@ -132,6 +133,16 @@ TEST_F(CameraTest, MainCameraIsTheEnabledTaggedOneAndCamerasSortByDepth) {
   EXPECT_EQ(order[0], first);
   EXPECT_EQ(order[1], blur);
   EXPECT_EQ(order[2], ui);
+
+  // The blur pulse lives on the second camera and only works while its object is shown.
+  auto* radial = blur->gameObject()->AddComponent<RadialBlur>();
+  EXPECT_EQ(radial->camera(), blur);
+  EXPECT_FALSE(radial->active());
+  radial->radius = -0.5f;
+  EXPECT_TRUE(radial->active());
+  blur->gameObject()->SetActive(false);
+  EXPECT_FALSE(radial->active());
+  blur->gameObject()->SetActive(true);
 
   Object::Destroy(first->gameObject());
   EXPECT_EQ(Camera::main(), blur);

@@ -69,6 +69,12 @@ TEST_F(RenderListTest, LinePointsInLocalSpaceFollowTheObject) {
   line->SetPosition(2, {1, 1, 1});
   EXPECT_EQ(line->positionCount(), 2);
   EXPECT_TRUE(log.Contains("out of range"));
+  // The ring of a pad: a renderer without a material still hands one out for its properties.
+  auto ring = line->material();
+  ASSERT_NE(ring, nullptr);
+  ring->SetFloat("_Arc2", 360);
+  EXPECT_EQ(line->material(), ring);
+  EXPECT_EQ(ring->kind(), ShadingKind::Transparent);
   line->startWidth = 0.2f;
   line->endWidth = 0.0f;
   EXPECT_NEAR(line->WidthAt(0.5f), 0.1f, 1e-6f);
