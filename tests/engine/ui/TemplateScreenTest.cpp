@@ -83,6 +83,7 @@ TEST_P(TemplateScreenTest, FixtureScreenLaysOutAndAnswersTapsAndDrags) {
 
 TEST_P(TemplateScreenTest, ToastScreenStartsHiddenAndNeverTakesTouches) {
   Resources::SetRoot("");  // the game's own assets
+  EXPECT_EQ(Resources::Lint("UI/TipsUI"), std::vector<std::string>{});
   GameObject* tips = Resources::Instantiate("UI/TipsUI", canvasRect());
   ASSERT_NE(tips, nullptr);
   RectTransform* bg = Rect(tips, "bg");
