@@ -93,9 +93,9 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::Stop(bool clear) {
   emitting_ = false;
+  playing_ = false;
   paused_ = false;
   if (clear) particles_.clear();
-  if (particles_.empty()) playing_ = false;
 }
 
 void ParticleSystem::Emit(int count) {
@@ -269,7 +269,6 @@ void ParticleSystem::SetParticles(const std::vector<Particle>& in, int count) {
   particles_.clear();
   for (size_t i = 0; i < n && particleCount() < maxParticles; ++i)
     if (in[i].remainingLifetime > 0) particles_.push_back(in[i]);
-  if (!particles_.empty()) playing_ = true;
 }
 
 Vector3 ParticleSystem::ToWorld(const Vector3& p) const {

@@ -72,6 +72,8 @@ class ParticleSystem : public Component {
   // Advances by `seconds` at once (also what prewarm does).
   void Simulate(float seconds);
 
+  // From Play until Stop, or until a system that does not loop has emitted its cycle and its
+  // last particle died.
   bool isPlaying() const { return playing_ && !paused_; }
   bool isEmitting() const { return playing_ && emitting_; }
   bool isPaused() const { return paused_; }

@@ -62,6 +62,7 @@ TEST_F(ParticleTest, RateBurstLoopAndCap) {
   EXPECT_EQ(ps->particleCount(), 72);
   ps->Stop();
   EXPECT_FALSE(ps->isEmitting());
+  EXPECT_FALSE(ps->isPlaying());
   EXPECT_TRUE(ps->IsAlive()) << "stopping lets live particles run out";
   ps->Stop(true);
   EXPECT_FALSE(ps->IsAlive());
