@@ -62,6 +62,7 @@ uint32_t Layers::GetMask(std::initializer_list<std::string_view> names) {
 void Layers::IgnoreLayerCollision(int a, int b, bool ignore) {
   if (!InRange(a) || !InRange(b)) return;
   Table& t = table();
+  ++t.version;
   auto& ma = t.collides[static_cast<size_t>(a)];
   auto& mb = t.collides[static_cast<size_t>(b)];
   if (ignore) {
@@ -80,9 +81,12 @@ bool Layers::GetIgnoreLayerCollision(int a, int b) {
 
 uint32_t Layers::CollisionMask(int layer) { return InRange(layer) ? table().collides[static_cast<size_t>(layer)] : 0; }
 
+int Layers::matrixVersion() { return table().version; }
+
 void Layers::ResetToDefaults() {
   Table& t = table();
   FillDefaults(t.names, t.collides);
+  ++t.version;
 }
 
 }  // namespace engine

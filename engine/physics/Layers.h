@@ -37,6 +37,9 @@ class Layers {
   // Layers that `layer` collides with.
   static uint32_t CollisionMask(int layer);
 
+  // Bumped on every change of the matrix, so the physics can look at its pairs again.
+  static int matrixVersion();
+
   // Back to the built-in names and a full matrix (tests).
   static void ResetToDefaults();
 
@@ -44,6 +47,7 @@ class Layers {
   struct Table {
     std::array<std::string, kCount> names;
     std::array<uint32_t, kCount> collides;
+    int version = 0;
   };
   static Table& table();
 };

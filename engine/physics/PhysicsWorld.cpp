@@ -127,6 +127,7 @@ struct PhysicsWorld::Impl {
   ContactTracker contacts;
   PointerTaps taps;
   float stepSeconds = 0.02f;
+  std::pair<int, ContactPairsMode> pairRules{-1, ContactPairsMode::Default};
 
   bool Pairs(const Entry& a, const Entry& b, ContactPairsMode mode) const {
     if (&a == &b) return false;
@@ -323,6 +324,13 @@ void PhysicsWorld::SyncTransforms() {
     removed = true;
   }
 
+  // New pair rules: every object goes through the pair filter again as it is added back.
+  const std::pair<int, ContactPairsMode> rules{Layers::matrixVersion(), contactPairsMode_};
+  if (rules != m.pairRules) {
+    m.pairRules = rules;
+    for (auto& [key, e] : m.entries) m.RemoveFromWorld(*e);
+    removed = true;  // and wake everyone: what held a sleeping body may no longer
+  }
   for (auto& [c, kind] : wantedAlone) m.SyncAlone(*c, kind);
   for (auto& [key, wanted] : wantedBodies) m.SyncBody(*this, *wanted.body, wanted.colliders);
   if (removed) m.WakeAll();

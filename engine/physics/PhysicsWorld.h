@@ -41,7 +41,10 @@ class PhysicsWorld : public EngineService {
   Vector3 gravity() const { return gravity_; }
   void SetGravity(const Vector3& g);
   ContactPairsMode contactPairsMode() const { return contactPairsMode_; }
-  void SetContactPairsMode(ContactPairsMode mode) { contactPairsMode_ = mode; }
+  void SetContactPairsMode(ContactPairsMode mode) {
+    contactPairsMode_ = mode;
+    dirty_ = true;
+  }
   // Raycasts and overlaps find trigger volumes too unless told otherwise.
   bool queriesHitTriggers = true;
 

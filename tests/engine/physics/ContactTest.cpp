@@ -222,3 +222,23 @@ TEST_F(ContactTest, VelocityDrivenBodyHitsStaticMeshWithContactPoints) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(ContactTest, MatrixChangedMidTouchLetsTheBodyDrop) {
+  GameObject* floor = Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+  floor->SetLayer(Layers::NameToLayer("collision"));
+  GameObject* part = Box("part", {0, 0.5f, 0});
+  part->SetLayer(Layers::NameToLayer("breakDrop"));
+  Rigidbody* body = Body(part);
+  engine_->RunSeconds(3);
+  ASSERT_NEAR(part->transform()->position().y, 0.5f, 0.05f);
+  ASSERT_TRUE(body->IsSleeping());
+  Layers::IgnoreLayerCollision(Layers::NameToLayer("collision"), Layers::NameToLayer("breakDrop"));
+  engine_->RunSeconds(1);
+  EXPECT_LT(part->transform()->position().y, -1.0f);
+}
+
+}  // namespace
+}  // namespace engine::testing
