@@ -31,11 +31,13 @@ ConditionMode ModeFromName(const std::string& s) {
   throw std::runtime_error("condition mode \"" + s + "\" is not equals, notEquals, greater, less, if or ifNot");
 }
 
-std::shared_ptr<const AnimationClip> ClipOf(const nlohmann::json& j, const std::string& where, const std::string& source) {
+std::shared_ptr<const AnimationClip> ClipOf(const nlohmann::json& j, const std::string& where, const std::string& source,
+                                            const std::string& stateName) {
   if (j.is_null()) return nullptr;
   if (j.is_string()) return AnimationClip::Load(AssetPath::Near(j.get<std::string>(), source));
   try {
-    return AnimationClip::FromJson(j, where);
+    // An inline clip without a name is known by its state's.
+    return AnimationClip::FromJson(j, stateName);
   } catch (const std::exception& e) {
     throw std::runtime_error(where + ": " + e.what());
   }
@@ -81,7 +83,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
       AnimatorState s;
       s.name = sj.at("name").get<std::string>();
       if (layer.FindState(s.name) >= 0) throw std::runtime_error(where + ": state \"" + s.name + "\" is declared twice");
-      s.clip = ClipOf(sj.value("clip", nlohmann::json()), where + ", state \"" + s.name + "\"", source);
+      s.clip = ClipOf(sj.value("clip", nlohmann::json()), where + ", state \"" + s.name + "\"", source, s.name);
       s.speed = sj.value("speed", 1.0f);
       layer.states.push_back(std::move(s));
     }
