@@ -32,8 +32,9 @@ class Common {
   static std::string GetString(const std::string& key, const Args&... args) {
     return Format(GetString(key), {ArgText(args)...});
   }
-  // Composite formatting: "{n}" and "{n,width}" (negative: left-aligned) take argument n,
-  // "{{" and "}}" are braces. A placeholder with no argument stays as written, with a warning.
+  // Composite formatting: "{n}" and "{n,width}" (negative: left-aligned) take argument n, which
+  // is already text (a format after ":" is not applied); "{{" and "}}" are braces. A placeholder
+  // with no argument stays as written, with a warning, rather than losing the whole text.
   static std::string Format(std::string_view format, const std::vector<std::string>& args);
 
   // Sounds --------------------------------------------------------------------------------------

@@ -11,7 +11,7 @@ struct Literal {
 };
 
 // Texts are kept exactly as the screens show them, slips of the pen and trailing blanks included:
-// the templates and the dialogue timing were made against these strings.
+// the screen templates were laid out against these strings.
 constexpr Literal kRows[] = {
     // interface labels
     {"@1001", "TAP TO START"},

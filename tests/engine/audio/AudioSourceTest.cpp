@@ -177,3 +177,47 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsATemplateSourceWhenEnabled) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A backend stand-in that only counts what it is asked.
+class CountingDevice final : public AudioDevice {
+ public:
+  static inline int plays = 0;
+  static inline float listener = -1;
+  void Play(int, std::shared_ptr<const AudioClip>, const VoiceSettings&) override { ++plays; }
+  void PlayOneShot(int, std::shared_ptr<const AudioClip>, float, const VoiceSettings&) override {}
+  void Stop(int) override {}
+  void Pause(int) override {}
+  void Resume(int) override {}
+  void Configure(int, const VoiceSettings&) override {}
+  void Release(int) override {}
+  bool IsPlaying(int) const override { return false; }
+  float Position(int) const override { return 0; }
+  void SetListenerVolume(float volume) override { listener = volume; }
+  void SetListenerPaused(bool) override {}
+  void Update(float) override {}
+};
+
+TEST(AudioSystemTest, TheChosenDeviceServesTheNextEnginesAndHearsDelayedStartsWhenDue) {
+  AudioSystem::UseDeviceFactory([] { return std::make_unique<CountingDevice>(); });
+  {
+    Engine eng;
+    EXPECT_EQ(AudioSystem::Current().nullDevice(), nullptr);
+    auto* source = GameObject::Create("radio")->AddComponent<AudioSource>();
+    source->SetClip(AudioClip::Make("Audio/beep", 1));
+    source->PlayDelayed(0.25f);
+    EXPECT_EQ(CountingDevice::plays, 0);
+    eng.RunSeconds(0.3f);
+    EXPECT_EQ(CountingDevice::plays, 1);
+    AudioListener::SetVolume(0.4f);
+    EXPECT_FLOAT_EQ(CountingDevice::listener, 0.4f);
+  }
+  AudioSystem::UseDeviceFactory(nullptr);
+  Engine eng;
+  EXPECT_NE(AudioSystem::Current().nullDevice(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
