@@ -8,7 +8,9 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/resources/LayerNames.h"
 #include "engine/resources/Resources.h"
@@ -32,6 +34,16 @@ void RegisterAllModules() {
       const int layer = Layers::NameToLayer(name);
       return layer < 0 ? std::nullopt : std::optional<int>(layer);
     });
+    // Particles that collide (the water jet on the flames) test their step against the colliders.
+    ParticleSystem::SetCollisionQuery(
+        [](const Vector3& from, const Vector3& to, uint32_t layerMask) -> std::optional<ParticleSystem::Hit> {
+          PhysicsWorld* physics = PhysicsWorld::Find();
+          const float length = glm::length(to - from);
+          if (!physics || length <= 0) return std::nullopt;
+          auto hit = physics->Raycast(Ray(from, to - from), length, layerMask);
+          if (!hit || !hit->collider) return std::nullopt;
+          return ParticleSystem::Hit{hit->point, hit->normal, hit->collider->gameObject()};
+        });
   });
 }
 

@@ -9,7 +9,7 @@ namespace engine {
 
 void Image::Describe(TypeBuilder<Image>& t) {
   t.Property("sprite", &Image::sprite, &Image::SetSprite)
-      .Field("type", &Image::type)
+      .Field("imageType", &Image::type)  // "type" names the component in templates
       .Field("fillMethod", &Image::fillMethod)
       .Field("fillOrigin", &Image::fillOrigin)
       .Field("fillClockwise", &Image::fillClockwise)

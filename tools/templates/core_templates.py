@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""Writes the game's hand-shaped core templates: the two scenes, the three environments, a
+placeholder map for every map number the level table names, the home's placeholder and the core
+screens. Run from anywhere; files go under assets/. `--check` compares instead of writing."""
+import json
+import os
+import sys
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+
+# Map numbers of the level table: regular maps 1-52, special maps 1001-1008, and the bonus maps
+# of the tool-unlock table (there is no 2005).
+MAPS = list(range(1, 53)) + list(range(1001, 1009)) + [2001, 2002, 2003, 2004, 2006, 2007, 2008]
+
+
+def rect(anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), size=(100, 100), pos=(0, 0)):
+    return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max or anchor_min), "pivot": list(pivot),
+            "sizeDelta": list(size), "anchoredPosition": list(pos)}
+
+
+def stretch():
+    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0],
+            "anchoredPosition": [0, 0]}
+
+
+def image(color, **extra):
+    c = {"type": "Image", "color": color}
+    c.update(extra)
+    return c
+
+
+def text(value, size=48, color="#FFFFFF", align="MiddleCenter"):
+    return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
+
+
+def mesh(name, primitive, color, pos=(0, 0, 0), scale=(1, 1, 1), rotation=(0, 0, 0), kind="lit", children=None):
+    node = {"name": name, "position": list(pos), "rotation": list(rotation), "scale": list(scale),
+            "components": [{"type": "MeshFilter", "mesh": primitive},
+                           {"type": "MeshRenderer", "materials": [{"kind": kind, "color": color}]}]}
+    if children:
+        node["children"] = children
+    return node
+
+
+def start_scene():
+    return {"children": [
+        {"name": "Application", "components": [{"type": "ApplicationScene", "IsShowLog": True,
+                                                 "IsShowReporter": False}]}]}
+
+
+def game_scene():
+    return {"children": [
+        {"name": "GameScene", "components": [{"type": "GameScene", "IsTest": False}]},
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 3.2, -7], "rotation": [12, 0, 0],
+         "components": [
+             {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 300, "depth": 0,
+              "backgroundColor": "#8FC7F2"},
+             {"type": "CameraManager", "RadialCamera": "Main Camera/RadialCamera"},
+             {"type": "CameraAdjust"},
+             {"type": "CameraConfig", "MoveTime": 0.5}],
+         "children": [
+             {"name": "RadialCamera", "active": False,
+              "components": [{"type": "Camera", "depth": 1}, {"type": "RadialBlur"}, {"type": "RadialCamera"}]}]},
+        {"name": "UICamera", "position": [0, 0, -100],
+         "components": [{"type": "Camera", "orthographic": True, "depth": 10, "nearClipPlane": 0.1,
+                         "farClipPlane": 1000}]},
+        {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1080, 1920],
+                                           "matchWidthOrHeight": 0, "worldCamera": "UICamera"}]},
+        {"name": "DelayDoSomeThing", "components": [{"type": "DelayDoSomeThing"}]},
+        {"name": "EffectManager", "components": [
+            {"type": "EffectManager", "RoleGrow_smoke": "EffectManager/RoleGrow_smoke",
+             "HomeSmoke": "EffectManager/HomeSmoke", "HomeStar": "EffectManager/HomeStar",
+             "RoleGrow_lahua": "EffectManager/RoleGrow_lahua"}],
+         "children": [
+             {"name": n, "active": False, "components": [{"type": "DelayHide", "time": 1.5}]}
+             for n in ("RoleGrow_smoke", "HomeSmoke", "HomeStar", "RoleGrow_lahua")]},
+        {"name": "QuorvaneHelper", "components": [{"type": "QuorvaneHelper", "IsLocalABTest": False, "ABGroup": 0}]},
+    ]}
+
+
+# One look per environment: daylight town, evening desert road, night city.
+ENVIRONMENTS = {
+    1: {"ground": "#7FB069", "road": "#4A4A4A", "booth": "#2E6FB7", "trees": "#2F7D32"},
+    2: {"ground": "#D9B36C", "road": "#5A5046", "booth": "#B7532E", "trees": "#8C6D3F"},
+    3: {"ground": "#3D5A6C", "road": "#2B2B33", "booth": "#6C3DB7", "trees": "#1F4D45"},
+}
+
+
+def environment(n):
+    e = ENVIRONMENTS[n]
+    children = [
+        mesh("ground", "Plane", e["ground"], scale=(20, 1, 40)),
+        mesh("road", "Cube", e["road"], pos=(0, 0.01, 0), scale=(6, 0.02, 400)),
+        mesh("barrier", "Cube", "#E23B3B", pos=(-3.5, 1, 2), scale=(4, 0.15, 0.15)),
+        mesh("booth", "Cube", e["booth"], pos=(-5.5, 1.25, 2), scale=(2, 2.5, 2)),
+    ]
+    for i, z in enumerate(range(-40, 80, 12)):
+        for side in (-1, 1):
+            children.append(mesh("tree%d%s" % (i, "L" if side < 0 else "R"), "Cylinder", e["trees"],
+                                 pos=(side * 10, 1.5, z), scale=(1.2, 1.5, 1.2)))
+    return {"name": "scene%d_1" % n, "children": children}
+
+
+def map_template(n):
+    return {"name": "map%d" % n, "components": [{"type": "Map", "mapId": n}]}
+
+
+def home():
+    return {"name": "Home", "position": [0, 0, 200]}
+
+
+def loading_ui():
+    return {"name": "LoadingUI", "rect": stretch(), "children": [
+        {"name": "bg", "rect": stretch(), "components": [image("#1B3A5C")]},
+        {"name": "progress", "rect": rect((0.5, 0.25), size=(800, 60)), "components": [image("#0E2238")],
+         "children": [
+             {"name": "mask", "rect": rect((0, 0.5), pivot=(0, 0.5), size=(0, 60), pos=(0, 0)),
+              "components": [image("#FFFFFF"), {"type": "Mask", "showMaskGraphic": False}],
+              "children": [{"name": "content", "rect": rect((0, 0.5), pivot=(0, 0.5), size=(800, 60)),
+                            "components": [image("#3FBF5F")]}]},
+             {"name": "circle", "rect": rect((0, 0.5), size=(80, 80), pos=(800, 0)),
+              "components": [image("#FFD23F")]}]},
+        {"name": "car", "rect": rect((0.5, 0.4), size=(300, 150)), "children": [
+            {"name": "body", "rect": rect((0.5, 0.6), size=(280, 100)), "components": [image("#2E6FB7")]},
+            {"name": "wheel1", "rect": rect((0.25, 0.1), size=(60, 60)), "components": [image("#222222")]},
+            {"name": "wheel2", "rect": rect((0.75, 0.1), size=(60, 60)), "components": [image("#222222")]},
+            {"name": "smoke", "rect": rect((0, 0.2), size=(60, 40)), "components": [image("#CCCCCCAA")]}]},
+        {"name": "title", "rect": rect((0.5, 0.65), size=(900, 160)),
+         "components": [text("CHECKPOINT", size=110, color="#FFD23F")]}]}
+
+
+def interstitial_tips():
+    return {"name": "InterstitialTips", "rect": stretch(), "components": [{"type": "Canvas", "sortingOrder": 50,
+                                                                          "overrideSorting": True}],
+            "children": [
+                {"name": "bg", "active": False, "rect": rect((0.85, 0.8), size=(180, 180)),
+                 "components": [image("#000000AA")],
+                 "children": [
+                     {"name": "yuan", "rect": rect((0.5, 0.5), size=(160, 160)),
+                      "components": [image("#FFD23F", imageType="Filled", fillMethod="Radial360", fillAmount=0)]},
+                     {"name": "icon", "rect": rect((0.5, 0.5), size=(80, 80)), "components": [image("#FFFFFF")]},
+                     {"name": "value", "rect": rect((0.5, 0.5), size=(160, 160)),
+                      "components": [text("3", size=72), {"type": "Outline"}]}]}]}
+
+
+def money_effect():
+    return {"name": "MoneyEffectUi", "rect": stretch()}
+
+
+def game_result():
+    return {"name": "GameResult", "rect": stretch(), "components": [image("#00000099")]}
+
+
+FILES = {
+    "Game/Scenes/StartScene": start_scene,
+    "Game/Scenes/GameScene": game_scene,
+    "Home/Home": home,
+    "UI/LoadingUI": loading_ui,
+    "UI/InterstitialTips": interstitial_tips,
+    "UI/MoneyEffectUi": money_effect,
+    "UI/GameResult": game_result,
+}
+for n in ENVIRONMENTS:
+    FILES["Scene/scene%d_1" % n] = (lambda n=n: environment(n))
+for m in MAPS:
+    FILES["Prefab/Map/map%d" % m] = (lambda m=m: map_template(m))
+
+
+def main():
+    check = "--check" in sys.argv
+    stale = []
+    for path, make in FILES.items():
+        content = json.dumps(make(), indent=2) + "\n"
+        file = os.path.join(ROOT, path + ".json")
+        if check:
+            if not os.path.exists(file) or open(file, encoding="utf-8").read() != content:
+                stale.append(path)
+            continue
+        os.makedirs(os.path.dirname(file), exist_ok=True)
+        with open(file, "w", encoding="utf-8") as f:
+            f.write(content)
+    if check and stale:
+        print("out of date: " + ", ".join(stale))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
