@@ -5,7 +5,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Outline.h"
+#include "engine/render/OutlineHighlight.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RadialBlur.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -21,7 +21,7 @@ void RegisterRenderTypes() {
   TypeRegistry::Add<MeshFilter>();
   TypeRegistry::Add<MeshRenderer>();
   TypeRegistry::Add<SkinnedMeshRenderer>();
-  TypeRegistry::Add<Outline>();
+  TypeRegistry::Add<OutlineHighlight>();
   TypeRegistry::Add<LineRenderer>();
   TypeRegistry::Add<TextMesh>();
   TypeRegistry::Add<SpriteRenderer>();

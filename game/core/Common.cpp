@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
+#include "engine/ui/Text.h"
+#include "game/core/KvUtils.h"
 #include "game/core/KvSound2D.h"
 #include "game/core/SoundTemplate.h"
 #include "game/core/StringsTemplate.h"
@@ -289,5 +291,17 @@ void Common::PlayVibrate() {
 }
 
 void Common::SetVibrator(Vibrator vibrator) { ChosenVibrator() = std::move(vibrator); }
+
+engine::GameObject* Common::InstantiateDump(const std::string& prefabFullpath, engine::GameObject* parent) {
+  engine::GameObject* instance = KvUtils::InstantiatePrefab(prefabFullpath, parent);
+  if (!instance) return nullptr;
+  for (engine::Text* text : instance->GetComponentsInChildren<engine::Text>(true)) {
+    const std::string& name = text->gameObject()->name();
+    if (name.empty() || name[0] != '@') continue;
+    // A key without a row shows nothing rather than a stale template text.
+    text->SetText(GetString(name));
+  }
+  return instance;
+}
 
 }  // namespace game

@@ -13,7 +13,7 @@
 
 namespace engine {
 class GameObject;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -36,6 +36,11 @@ class Common {
   // is already text (a format after ":" is not applied); "{{" and "}}" are braces. A placeholder
   // with no argument stays as written, with a warning, rather than losing the whole text.
   static std::string Format(std::string_view format, const std::vector<std::string>& args);
+
+  // Screens -------------------------------------------------------------------------------------
+  // Instantiates the template under `parent` and fills every text node whose object name is a
+  // text key ("@1006") from the text table, inactive nodes included.
+  static engine::GameObject* InstantiateDump(const std::string& prefabFullpath, engine::GameObject* parent);
 
   // Sounds --------------------------------------------------------------------------------------
   // The key with its row's delay, loop and volume: the effect's id, or -1 when nothing started.

@@ -7,7 +7,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Outline.h"
+#include "engine/render/OutlineHighlight.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/TextMesh.h"
 
@@ -87,7 +87,7 @@ TEST_F(RenderListTest, OutlineCoversTheRenderersBelowAndTextMeasuresItsBlock) {
   GameObject* handle = GameObject::Create("handle", door->transform());
   handle->AddComponent<MeshFilter>()->SetMeshName("Sphere");
   handle->AddComponent<MeshRenderer>();
-  auto* outline = door->AddComponent<Outline>();
+  auto* outline = door->AddComponent<OutlineHighlight>();
   EXPECT_EQ(outline->Renderers().size(), 2u);
   EXPECT_TRUE(outline->visible());
   outline->SetEnabled(false);

@@ -11,9 +11,9 @@ namespace engine {
 
 class Renderer;
 
-class Outline : public Component {
-  ENGINE_COMPONENT(Outline, void)
-  static void Describe(TypeBuilder<Outline>& t);
+class OutlineHighlight : public Component {
+  ENGINE_COMPONENT(OutlineHighlight, void)
+  static void Describe(TypeBuilder<OutlineHighlight>& t);
 
   Color outlineColor{1, 0.85f, 0.2f, 1};
   float outlineWidth = 4;
