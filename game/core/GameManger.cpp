@@ -3,12 +3,15 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/core/CameraManager.h"
 #include "game/core/FunctionSwitch.h"
 #include "game/core/KvUtils.h"
 #include "game/core/LevelTemplate.h"
 #include "game/core/StageTemplate.h"
 #include "game/core/UserData.h"
+#include "game/level/ui/NewHelp.h"
 #include "game/progression/MoneyEffectUi.h"
+#include "game/sdk/InterstitialTips.h"
 
 namespace game {
 
@@ -47,6 +50,10 @@ void GameManger::Init() {
   } else {
     LevelId = UserData::LevelId.GetInt();
   }
+  // A bonus map won before the quit belongs between the level that earned it and the next one.
+  // The saved progress already points at that next level, so the bonus map is played on the rows
+  // of the level before it; after it, NextLevel goes on to the saved level instead of skipping it.
+  if (VideoUnlockItemMapId != 0 && LevelId > 1001) LevelId -= 1;
   CheakLevelIdMax();
   LoadLevel();
 }
@@ -58,13 +65,17 @@ void GameManger::CheakLevelIdMax() {
 }
 
 void GameManger::InitLevel() {
+  // The overlays live across levels; each is made once.
+  NewHelp::Create();
   MoneyEffectUi::Create();
+  InterstitialTips::Create();
   levelTmp = LevelTemplate::Tem(LevelId);
   if (!levelTmp) {
     engine::Log::Error("GameManger: level ", LevelId, " has no row in the level table");
     return;
   }
   stageTmp = StageTemplate::Tem(levelTmp->stageId);
+  CameraManager::Reset();
   if (levelTmp->sceneId == sceneId) return;
   sceneId = levelTmp->sceneId;
   if (engine::GameObject* old = Scene.Get()) engine::Object::Destroy(old);

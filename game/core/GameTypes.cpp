@@ -18,6 +18,7 @@
 #include "game/level/scene/Map.h"
 #include "game/level/scene/Role.h"
 #include "game/level/ui/LevelUI.h"
+#include "game/level/ui/NewHelp.h"
 #include "game/progression/GameResult.h"
 #include "game/progression/MoneyEffectUi.h"
 #include "game/progression/SignInUI.h"
@@ -47,6 +48,7 @@ void RegisterGameTypes() {
     TypeRegistry::Add<Map>();
     TypeRegistry::Add<Role>();
     TypeRegistry::Add<LevelUI>();
+    TypeRegistry::Add<NewHelp>();
     TypeRegistry::Add<GameResult>();
     TypeRegistry::Add<MoneyEffectUi>();
     TypeRegistry::Add<SignInUI>();
