@@ -1,0 +1,52 @@
+#pragma once
+// What the scene and interface passes share on the GPU: the surface program (lit or unlit,
+// coloured, textured, with an outline extrusion), the picture cache, the glyph atlas and a
+// scratch geometry for everything built on the CPU each frame. Also counts draws for the bench.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/backend/sdl/GlGeometry.h"
+#include "engine/backend/sdl/GlShader.h"
+#include "engine/backend/sdl/GlTextureCache.h"
+#include "engine/backend/sdl/GlyphAtlas.h"
+
+namespace engine::sdl {
+
+struct SurfaceParams {
+  Matrix4 model{1.0f};
+  Matrix4 viewProjection{1.0f};
+  Color color = Color::White();
+  GLuint texture = 0;      // 0: white
+  bool coverage = false;   // the texture is glyph coverage in its red channel
+  bool lit = false;
+  float outlinePixels = 0;  // > 0: pushed out along the normals by this many pixels
+  Vector2 viewport{1, 1};
+};
+
+class GlDevice {
+ public:
+  GlDevice();
+
+  void Draw(const GlGeometry& geometry, const SurfaceParams& p);
+  // Uploads to the scratch geometry and draws at once.
+  void DrawImmediate(const std::vector<GlVertex>& vertices, const std::vector<std::uint32_t>& indices, const SurfaceParams& p);
+
+  GlTextureCache& textures() { return textures_; }
+  GlyphAtlas& glyphs() { return glyphs_; }
+  int drawCalls() const { return drawCalls_; }
+  void ResetCounters() { drawCalls_ = 0; }
+
+  // Light of the scene: one sun from above, over the player's shoulder, plus a fill.
+  static constexpr Vector3 kLightDirection{0.3f, -1.0f, 0.55f};
+  static constexpr float kAmbient = 0.5f;
+
+ private:
+  GlShader surface_;
+  GlTextureCache textures_;
+  GlyphAtlas glyphs_;
+  GlGeometry scratch_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace engine::sdl

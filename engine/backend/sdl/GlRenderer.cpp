@@ -1,0 +1,107 @@
+#include "engine/backend/sdl/GlRenderer.h"
+
+#include <algorithm>
+
+#include "engine/backend/sdl/GlDevice.h"
+#include "engine/backend/sdl/GlRenderTarget.h"
+#include "engine/backend/sdl/RadialBlurPass.h"
+#include "engine/backend/sdl/SceneRenderer.h"
+#include "engine/backend/sdl/UiRenderer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RadialBlur.h"
+#include "engine/render/RenderService.h"
+#include "engine/sdk/SdkServices.h"
+#include "engine/ui/UiService.h"
+
+namespace engine::sdl {
+
+namespace {
+
+// The camera's rect cut to the frame; empty when it lies outside.
+Rect Clip(const Rect& r, int width, int height) {
+  const float x0 = std::max(r.x, 0.0f), y0 = std::max(r.y, 0.0f);
+  const float x1 = std::min(r.x + r.width, static_cast<float>(width)), y1 = std::min(r.y + r.height, static_cast<float>(height));
+  return {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer()
+    : device_(std::make_unique<GlDevice>()),
+      scene_(std::make_unique<SceneRenderer>(*device_)),
+      ui_(std::make_unique<UiRenderer>(*device_)),
+      blur_(std::make_unique<RadialBlurPass>()),
+      frame_(std::make_unique<GlRenderTarget>(1, 1)) {}
+
+GlRenderer::~GlRenderer() = default;
+
+int GlRenderer::width() const { return frame_->width(); }
+int GlRenderer::height() const { return frame_->height(); }
+
+void GlRenderer::RenderFrame(Engine& engine) {
+  const int w = std::max(engine.screen().width, 1), h = std::max(engine.screen().height, 1);
+  frame_->Resize(w, h);
+  frame_->Bind();
+  const GLuint target = frame_->framebuffer();
+  glViewport(0, 0, w, h);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_TRUE);
+  glStencilMask(0xff);
+  glClearColor(0.05f, 0.05f, 0.07f, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  device_->ResetCounters();
+  scene_->BeginFrame();
+
+  bool first = true;
+  for (Camera* camera : RenderService::Get().CamerasInDrawOrder()) {
+    const Rect r = Clip(camera->pixelRect(), w, h);
+    if (r.width < 1 || r.height < 1) continue;
+    const RadialBlur* blur = camera->GetComponent<RadialBlur>();
+    const bool blurred = blur && blur->active();
+    if (blurred) {
+      blur_->Begin(target, r);
+    } else {
+      glViewport(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height));
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height));
+    }
+    // Only the first camera paints its background; later ones draw over what is there.
+    glEnable(GL_SCISSOR_TEST);
+    scene_->DrawCamera(*camera, first);
+    if (blurred) blur_->End(target, r, *blur);
+    first = false;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  if (engine.FindService<UiService>()) ui_->Draw(w, h, *scene_);
+  if (SdkServices* sdk = engine.FindService<SdkServices>()) ui_->DrawAdOverlay(sdk->ads().Overlay(), w, h);
+  scene_->EndFrame();
+  lastDrawCalls_ = device_->drawCalls();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::Present(int drawableWidth, int drawableHeight) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, drawableWidth, drawableHeight);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glBlitFramebuffer(0, 0, frame_->width(), frame_->height(), 0, 0, drawableWidth, drawableHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Picture GlRenderer::Capture() const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->framebuffer());
+  Picture p = FrameCapture::Read(frame_->width(), frame_->height());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  return p;
+}
+
+bool GlRenderer::SaveScreenshot(const std::string& path, std::string* error) const {
+  return FrameCapture::WritePng(Capture(), path, error);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,82 @@
+#include "engine/backend/sdl/SdlEventMapper.h"
+
+#include <SDL.h>
+
+#include "engine/core/Engine.h"
+
+namespace engine::sdl {
+
+namespace {
+
+// Pixel centres with the origin at the bottom left, as the engine's input wants them.
+Vector2 ToPixel(int x, int y, const PixelScale& s) {
+  const float sx = static_cast<float>(s.drawableWidth) / static_cast<float>(s.windowWidth > 0 ? s.windowWidth : 1);
+  const float sy = static_cast<float>(s.drawableHeight) / static_cast<float>(s.windowHeight > 0 ? s.windowHeight : 1);
+  return {(static_cast<float>(x) + 0.5f) * sx, static_cast<float>(s.drawableHeight) - (static_cast<float>(y) + 0.5f) * sy};
+}
+
+bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
+
+}  // namespace
+
+void SdlEventMapper::Apply(const SDL_Event& event, Engine& engine, const PixelScale& scale) {
+  Input& input = engine.input();
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button != SDL_BUTTON_LEFT || held_) break;
+      held_ = true;
+      {
+        const Vector2 p = ToPixel(event.button.x, event.button.y, scale);
+        lastX_ = p.x;
+        lastY_ = p.y;
+        // SDL turns touches into mouse events with this id; the game tells touches apart.
+        input.InjectPointerDown(p, event.button.which == SDL_TOUCH_MOUSEID ? PointerSource::Touch : PointerSource::Mouse);
+      }
+      break;
+    case SDL_MOUSEMOTION: {
+      const Vector2 p = ToPixel(event.motion.x, event.motion.y, scale);
+      lastX_ = p.x;
+      lastY_ = p.y;
+      input.InjectPointerMove(p);
+      break;
+    }
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT || !held_) break;
+      held_ = false;
+      input.InjectPointerUp(ToPixel(event.button.x, event.button.y, scale));
+      break;
+    case SDL_KEYDOWN:
+      if (IsBackKey(event.key.keysym.sym) && event.key.repeat == 0) input.InjectBackKey(true);
+      break;
+    case SDL_KEYUP:
+      if (IsBackKey(event.key.keysym.sym)) input.InjectBackKey(false);
+      break;
+    case SDL_QUIT:
+      engine.RequestQuit();
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          engine.RequestQuit();
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+          engine.screen().Resize(scale.drawableWidth, scale.drawableHeight);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          // A press that lost its window would otherwise stay held for ever.
+          if (held_) {
+            held_ = false;
+            input.InjectPointerUp({lastX_, lastY_});
+          }
+          break;
+        default:
+          break;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,45 @@
+#pragma once
+// The interface pass: every graphic of the draw list in order, in screen pixels. Images simple,
+// sliced or filled; texts glyph by glyph from the atlas at the pixel size they show at; outline
+// effects; rect masks as scissors and stencil masks as nested stencil values; canvas-group alpha
+// (already in the draw colour); the lines and particles of each canvas after its graphics; and
+// the ad stand-in's overlay above everything.
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/GlDevice.h"
+#include "engine/core/Screen.h"
+
+namespace engine {
+class AdOverlay;
+class Engine;
+class Graphic;
+struct UiDrawItem;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class SceneRenderer;
+
+class UiRenderer {
+ public:
+  explicit UiRenderer(GlDevice& device);
+
+  void Draw(int width, int height, SceneRenderer& scene);
+  void DrawAdOverlay(const AdOverlay& overlay, int width, int height);
+  // Where the overlay's close button sits, in pixels with the origin at the bottom left.
+  static Rect AdCloseButton(int width, int height);
+
+  // One line of text with its left end on the baseline at `pen` (pixels, origin bottom left).
+  void DrawString(const std::string& utf8, Vector2 pen, float pixelSize, const Color& color);
+
+ private:
+  void DrawItem(const UiDrawItem& item, Graphic& graphic);
+  void DrawQuad(const Rect& r, const Color& c);
+
+  GlDevice& device_;
+  Matrix4 projection_{1.0f};
+  Vector2 viewport_{1, 1};
+};
+
+}  // namespace engine::sdl
