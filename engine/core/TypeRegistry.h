@@ -50,6 +50,10 @@ struct FieldInfo {
   // Throws std::exception with a readable message on a bad value or a bad reference.
   std::function<void(Component&, const nlohmann::json&, const RefResolver*)> set;
   bool isReference = false;
+  // Reference fields only: the objects referred to (null entries for empty references), and
+  // setting them back, so a copy of a tree can point its references at its own nodes.
+  std::function<std::vector<Object*>(const Component&)> getTargets;
+  std::function<void(Component&, const std::vector<Object*>&)> setTargets;
 };
 
 struct MethodInfo {
@@ -109,6 +113,12 @@ class TypeBuilder {
       f.set = [member](Component& c, const nlohmann::json& j, const RefResolver* r) {
         static_cast<T&>(c).*member = ResolveRef<C>(j, r);
       };
+      f.getTargets = [member](const Component& c) {
+        return std::vector<Object*>{(static_cast<const T&>(c).*member).Get()};
+      };
+      f.setTargets = [member](Component& c, const std::vector<Object*>& targets) {
+        static_cast<T&>(c).*member = targets.empty() ? Handle<C>() : Handle<C>(dynamic_cast<C*>(targets[0]));
+      };
     } else if constexpr (IsHandleVector<M>::value) {
       using C = typename IsHandleVector<M>::Target;
       f.typeName = "ref[]";
@@ -126,6 +136,16 @@ class TypeBuilder {
         auto& list = static_cast<T&>(c).*member;
         list.clear();
         for (const auto& item : j) list.push_back(ResolveRef<C>(item, r));
+      };
+      f.getTargets = [member](const Component& c) {
+        std::vector<Object*> out;
+        for (const auto& h : static_cast<const T&>(c).*member) out.push_back(h.Get());
+        return out;
+      };
+      f.setTargets = [member](Component& c, const std::vector<Object*>& targets) {
+        auto& list = static_cast<T&>(c).*member;
+        list.clear();
+        for (Object* o : targets) list.push_back(Handle<C>(dynamic_cast<C*>(o)));
       };
     } else {
       f.typeName = "value";

@@ -11,6 +11,7 @@
 #include "game/core/DelayDoSomeThing.h"
 #include "game/core/DelayHide.h"
 #include "game/core/EffectManager.h"
+#include "game/core/GameObjectRecycle.h"
 #include "game/core/GameScene.h"
 #include "game/core/LoadingUI.h"
 #include "game/core/RadialCamera.h"
@@ -42,6 +43,7 @@ void RegisterGameTypes() {
     TypeRegistry::Add<EffectManager>();
     TypeRegistry::Add<DelayDoSomeThing>();
     TypeRegistry::Add<DelayHide>();
+    TypeRegistry::Add<GameObjectRecycle>();
     TypeRegistry::Add<LoadingUI>();
     TypeRegistry::Add<QuorvaneHelper>();
     TypeRegistry::Add<InterstitialTips>();

@@ -1,0 +1,17 @@
+#include "game/core/GameObjectRecycle.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/GameObjectCache.h"
+
+namespace game {
+
+void GameObjectRecycle::OnEnable() {
+  if (!cache.expired() && RecycleTime > 0) StartRoutine(ReturnLater());
+}
+
+engine::Routine GameObjectRecycle::ReturnLater() {
+  co_await engine::Wait(RecycleTime);
+  if (auto pool = cache.lock()) pool->Recycle(gameObject());
+}
+
+}  // namespace game
