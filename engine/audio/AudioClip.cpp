@@ -1,4 +1,5 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/resources/Resources.h"
 
 #include <cstdint>
 #include <cstring>
@@ -32,11 +33,6 @@ bool Fail(std::string& error, std::string why) {
   return false;
 }
 
-// Where resource paths are looked up; fixed at build time until the resources module takes over.
-std::filesystem::path ResourceFile(const std::string& resourcePath, const char* extension) {
-  return std::filesystem::path(CHECKPOINT_ASSETS_DIR) / (resourcePath + extension);
-}
-
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {
@@ -45,14 +41,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {
   if (audio)
     if (auto cached = audio->CachedClip(resourcePath)) return cached;
   std::shared_ptr<AudioClip> clip;
-  for (const char* ext : {".wav", ".ogg"}) {
-    std::error_code ec;
-    const std::filesystem::path file = ResourceFile(resourcePath, ext);
-    if (std::filesystem::is_regular_file(file, ec)) {
-      clip = LoadFile(file, resourcePath);
-      break;
-    }
-  }
+  // The resources module knows the asset root and tries .wav, then .ogg.
+  const std::string file = Resources::FindClip(resourcePath);
+  if (!file.empty()) clip = LoadFile(file, resourcePath);
   // Misses are not kept: a clip added to the folder later is found on the next request.
   if (clip && audio) audio->CacheClip(clip);
   return clip;
