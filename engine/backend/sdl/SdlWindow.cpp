@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 namespace engine::sdl {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string* error) {
@@ -12,6 +14,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
   auto w = std::make_unique<SdlWindow>(Key{});
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot open a display");
   w->videoInit_ = true;
+  // With no display SDL may fall back to a driver that shows nothing; only take one asked for.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  if ((name == "offscreen" || name == "dummy" || name == "evdev") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    if (error) *error = "cannot open a display (no X11 or Wayland display found; SDL offered only '" + name + "')";
+    return nullptr;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
