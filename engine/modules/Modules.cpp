@@ -3,6 +3,10 @@
 #include <mutex>
 
 #include "engine/animation/AnimationTypes.h"
+#include "engine/automation/AutomationDriver.h"
+#include "engine/automation/adapters/ColliderAutomation.h"
+#include "engine/automation/adapters/SdkAutomation.h"
+#include "engine/automation/adapters/UiAutomation.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Layers.h"
@@ -66,6 +70,11 @@ void ConnectServices(Engine& engine) {
     return main->ScreenPointToRay(pixel);
   };
   physics.pointerOverUI = [] { return EventSystem::Current().IsPointerOverUI(); };
+  // The automation driver taps widgets before colliders and drives the SDK stand-ins.
+  AutomationDriver& driver = AutomationDriver::Of(engine);
+  UiAutomation::Attach(driver);
+  ColliderAutomation::Attach(driver);
+  SdkAutomation::AttachServices(driver, engine);
 }
 
 }  // namespace engine

@@ -10,5 +10,7 @@ namespace game {
 inline constexpr const char* kFirstScene = "Game/Scenes/StartScene";
 
 void StartGame(engine::Engine& engine);
+// The game's named commands for the automation driver ("call GameManger::NextLevel").
+void RegisterAutomationCommands(engine::Engine& engine);
 
 }  // namespace game

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "engine/automation/AutomationDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/GameManger.h"
+#include "game/core/GameStart.h"
 #include "game/core/LevelTemplate.h"
 #include "game/core/UserData.h"
 #include "game/level/scene/Map.h"
@@ -135,6 +137,22 @@ TEST_F(LevelFlowTest, BonusMapBetweenTwoLevelsEvenAcrossARestart) {
   GameManger::NextLevel();
   Eng().Step();
   ExpectDay(1005, 5, 5, "scene1_1");
+}
+
+// The level flow by hand, as a scenario or a person drives it through the automation driver.
+TEST_F(LevelFlowTest, DrivenByHandThroughTheAutomationDriver) {
+  RegisterAutomationCommands(Eng());
+  auto& driver = engine::AutomationDriver::Of(Eng());
+  GameManger::Init();
+  Eng().Step();
+  EXPECT_EQ(driver.Execute("call GameManger::NextLevel")["ok"], true);
+  EXPECT_EQ(driver.Execute("step 1")["ok"], true);
+  EXPECT_EQ(driver.Execute("call GameManger::LevelId")["result"], 1002);
+  EXPECT_EQ(LoadedMap(), 2);
+  driver.Execute("call GameManger::Replay");
+  Eng().Step();
+  EXPECT_EQ(driver.Execute("call GameManger::GetDay")["result"], 2);
+  EXPECT_TRUE(driver.Execute("prefs get LevelId int")["result"].is_null());  // nothing was booked
 }
 
 }  // namespace
