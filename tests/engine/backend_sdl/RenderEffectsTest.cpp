@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "WindowFixture.h"
+#include "engine/render/OutlineHighlight.h"
+#include "engine/render/RadialBlur.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+
+using namespace engine;
+using engine::test::PixelUp;
+
+namespace {
+
+class RenderEffectsTest : public engine::test::WindowFixture {
+ protected:
+  RectTransform* Canvas() {
+    if (!canvas_) {
+      canvas_ = GameObject::Create("Canvas")->AddComponent<engine::Canvas>()->rectTransform();
+      Canvas::ForceUpdateCanvases();
+    }
+    return canvas_;
+  }
+  // An image of `size` canvas units (half as many pixels) at `anchored` from the parent's centre.
+  Image* Box(const char* name, Transform* parent, Vector2 anchored, Vector2 size, Color color) {
+    GameObject* go = GameObject::Create(name, parent ? parent : Canvas());
+    auto* rt = go->UseTransform<RectTransform>();
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(anchored);
+    auto* image = go->AddComponent<Image>();
+    image->SetColor(color);
+    return image;
+  }
+  RectTransform* canvas_ = nullptr;
+};
+
+TEST_F(RenderEffectsTest, OutlineDrawsARimAroundTheObjectOnly) {
+  MakeCamera({0, 0, -5}, Color::White());
+  MeshRenderer* cube = MakeMesh("Cube", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, ShadingKind::Unlit, {0, 0, 1, 1});
+  auto* outline = cube->gameObject()->AddComponent<OutlineHighlight>();
+  outline->outlineColor = {1, 0.5f, 0, 1};
+  outline->outlineWidth = 6;
+  // The unit cube's front face at depth 4.5 spans 185 pixels, so its edge sits 92 pixels out.
+  const sdl::Picture lit = Frame();
+  EXPECT_EQ(PixelUp(lit, 270, 480).b, 1.0f) << "the cube keeps its own colour inside";
+  const Color rim = PixelUp(lit, 270 + 96, 480);
+  EXPECT_GT(rim.r, 0.9f);
+  EXPECT_NEAR(rim.g, 0.5f, 0.05f);
+  EXPECT_LT(rim.b, 0.1f);
+  EXPECT_EQ(PixelUp(lit, 270 + 110, 480).g, 1.0f) << "background past the rim";
+
+  outline->SetEnabled(false);
+  EXPECT_EQ(PixelUp(Frame(), 270 + 96, 480).g, 1.0f);
+}
+
+TEST_F(RenderEffectsTest, MasksClipChildrenAndGroupAlphaFadesThem) {
+  MakeCamera({0, 0, -5}, Color::White());
+  // Stencil mask: a 200x200 unit box whose children show only inside it; the mask itself hidden.
+  Image* stencil = Box("stencil", nullptr, {-250, 0}, {200, 200}, Color::White());
+  stencil->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+  Box("inside", stencil->transform(), {100, 0}, {200, 200}, {1, 0, 0, 1});
+  // Rect mask beside it, with a child reaching past its right edge.
+  Image* rect = Box("rect", nullptr, {250, 0}, {200, 200}, {0, 0, 0, 0});
+  rect->gameObject()->AddComponent<RectMask2D>();
+  Box("clipped", rect->transform(), {100, 0}, {200, 200}, {0, 0, 1, 1});
+  // A half-transparent group above the bottom.
+  Image* faded = Box("faded", nullptr, {0, -500}, {200, 200}, {0, 0, 0, 1});
+  faded->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  Canvas::ForceUpdateCanvases();
+  const sdl::Picture f = Frame();
+
+  // Screen centre (270, 480); one canvas unit is half a pixel.
+  EXPECT_EQ(PixelUp(f, 270 - 125 + 25, 480).g, 0.0f) << "red child inside the stencil mask";
+  EXPECT_EQ(PixelUp(f, 270 - 125 - 25, 480).g, 1.0f) << "mask graphic not shown";
+  EXPECT_EQ(PixelUp(f, 270 - 125 + 75, 480).g, 1.0f) << "red child cut at the stencil mask's edge";
+  EXPECT_EQ(PixelUp(f, 270 + 125 + 25, 480).r, 0.0f) << "blue child inside the rect mask";
+  EXPECT_EQ(PixelUp(f, 270 + 125 + 75, 480).r, 1.0f) << "blue child cut at the rect mask's edge";
+  EXPECT_NEAR(PixelUp(f, 270, 480 - 250).r, 0.5f, 0.02f) << "group alpha";
+}
+
+TEST_F(RenderEffectsTest, RadialBlurSmearsOnlyWhileItsRadiusIsSet) {
+  Camera* camera = MakeCamera({0, 0, -5}, Color::White());
+  MakeMesh("Cube", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, ShadingKind::Unlit, Color::Black());
+  auto* blur = camera->gameObject()->AddComponent<RadialBlur>();
+  blur->samples = 16;
+  // Just outside the cube's right edge (92 pixels from the centre).
+  const int x = 270 + 100, y = 480;
+  EXPECT_EQ(PixelUp(Frame(), x, y).r, 1.0f);
+  blur->SetRadius(0.3f);
+  const float smeared = PixelUp(Frame(), x, y).r;
+  EXPECT_LT(smeared, 0.9f) << "dark pulled out over the white edge";
+  EXPECT_GT(smeared, 0.1f);
+  EXPECT_EQ(PixelUp(Frame(), 20, 20).r, 1.0f) << "white corners stay white";
+}
+
+}  // namespace
