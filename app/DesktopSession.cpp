@@ -33,14 +33,24 @@ DesktopSession::~DesktopSession() {
 PixelScale DesktopSession::Scale() const {
   PixelScale s;
   window_.WindowSize(s.windowWidth, s.windowHeight);
-  window_.DrawableSize(s.drawableWidth, s.drawableHeight);
+  int dw = 1, dh = 1;
+  window_.DrawableSize(dw, dh);
+  engine::sdl::SdlEventMapper::UprightFrame(dw, dh, s.frameWidth, s.frameHeight);
+  // Where Present shows the frame, from drawable pixels (bottom up) to window points (top down).
+  const engine::Rect fit = engine::sdl::GlRenderer::FitRect(s.frameWidth, s.frameHeight, dw, dh);
+  const float kx = static_cast<float>(s.windowWidth) / static_cast<float>(std::max(dw, 1));
+  const float ky = static_cast<float>(s.windowHeight) / static_cast<float>(std::max(dh, 1));
+  s.viewX = fit.x * kx;
+  s.viewY = (static_cast<float>(dh) - fit.y - fit.height) * ky;
+  s.viewWidth = fit.width * kx;
+  s.viewHeight = fit.height * ky;
   return s;
 }
 
 void DesktopSession::MatchScreenToWindow() {
   const PixelScale s = Scale();
-  if (engine_.screen().width != s.drawableWidth || engine_.screen().height != s.drawableHeight)
-    engine_.screen().Resize(s.drawableWidth, s.drawableHeight);
+  if (engine_.screen().width != s.frameWidth || engine_.screen().height != s.frameHeight)
+    engine_.screen().Resize(s.frameWidth, s.frameHeight);
 }
 
 bool DesktopSession::OverlayTakes(const SDL_Event& event) {
@@ -48,11 +58,9 @@ bool DesktopSession::OverlayTakes(const SDL_Event& event) {
   if (!sdk || !sdk->ads().Overlay().IsShowing()) return false;
   if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
     const PixelScale s = Scale();
-    const float sx = static_cast<float>(s.drawableWidth) / static_cast<float>(std::max(s.windowWidth, 1));
-    const float sy = static_cast<float>(s.drawableHeight) / static_cast<float>(std::max(s.windowHeight, 1));
-    const engine::Vector2 p{static_cast<float>(event.button.x) * sx, static_cast<float>(s.drawableHeight) - static_cast<float>(event.button.y) * sy};
+    const engine::Vector2 p = engine::sdl::SdlEventMapper::ToFramePixel(event.button.x, event.button.y, s);
     auto& overlay = sdk->ads().Overlay();
-    if (engine::sdl::UiRenderer::AdCloseButton(s.drawableWidth, s.drawableHeight).Contains(p))
+    if (engine::sdl::UiRenderer::AdCloseButton(s.frameWidth, s.frameHeight).Contains(p))
       overlay.Close();
     else
       overlay.Click();

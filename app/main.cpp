@@ -117,7 +117,9 @@ int main(int argc, char** argv) {
     engine::AudioSystem::UseDeviceFactory([] { return engine::sdl::MixerAudioDevice::OpenOrNull(); });
     // The window steps in real time; automation steps at the fixed rate so its runs repeat.
     config.fixedStep = o.automation;
-    window->DrawableSize(config.screenWidth, config.screenHeight);
+    int dw = 1, dh = 1;
+    window->DrawableSize(dw, dh);
+    engine::sdl::SdlEventMapper::UprightFrame(dw, dh, config.screenWidth, config.screenHeight);
   } else if (o.sizeGiven) {
     config.screenWidth = o.width;
     config.screenHeight = o.height;

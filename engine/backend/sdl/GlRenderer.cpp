@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/GlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/backend/sdl/GlDevice.h"
 #include "engine/backend/sdl/GlRenderTarget.h"
@@ -89,8 +90,19 @@ void GlRenderer::Present(int drawableWidth, int drawableHeight) {
   glViewport(0, 0, drawableWidth, drawableHeight);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  glBlitFramebuffer(0, 0, frame_->width(), frame_->height(), 0, 0, drawableWidth, drawableHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  const Rect r = FitRect(frame_->width(), frame_->height(), drawableWidth, drawableHeight);
+  const auto x0 = static_cast<GLint>(r.x), y0 = static_cast<GLint>(r.y);
+  glBlitFramebuffer(0, 0, frame_->width(), frame_->height(), x0, y0, x0 + static_cast<GLint>(r.width), y0 + static_cast<GLint>(r.height),
+                    GL_COLOR_BUFFER_BIT, GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Rect GlRenderer::FitRect(int frameWidth, int frameHeight, int drawableWidth, int drawableHeight) {
+  const float fw = static_cast<float>(std::max(frameWidth, 1)), fh = static_cast<float>(std::max(frameHeight, 1));
+  const float dw = static_cast<float>(drawableWidth), dh = static_cast<float>(drawableHeight);
+  const float scale = std::min(dw / fw, dh / fh);
+  const float w = std::round(fw * scale), h = std::round(fh * scale);
+  return {std::floor((dw - w) * 0.5f), std::floor((dh - h) * 0.5f), w, h};
 }
 
 Picture GlRenderer::Capture() const {

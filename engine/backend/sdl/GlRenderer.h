@@ -31,8 +31,11 @@ class GlRenderer {
 
   // Draws the frame of `engine` (at its screen size).
   void RenderFrame(Engine& engine);
-  // Copies the last frame to the window's frame buffer, scaled to fit.
+  // Copies the last frame to the window's frame buffer, as large as fits with its aspect kept
+  // (black bars at the sides or above and below).
   void Present(int drawableWidth, int drawableHeight);
+  // Where Present puts a frame of this size in a drawable of that size (origin bottom left).
+  static Rect FitRect(int frameWidth, int frameHeight, int drawableWidth, int drawableHeight);
   // The last frame.
   Picture Capture() const;
   bool SaveScreenshot(const std::string& path, std::string* error) const;

@@ -2,22 +2,36 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Engine.h"
 
 namespace engine::sdl {
 
 namespace {
 
-// Pixel centres with the origin at the bottom left, as the engine's input wants them.
-Vector2 ToPixel(int x, int y, const PixelScale& s) {
-  const float sx = static_cast<float>(s.drawableWidth) / static_cast<float>(s.windowWidth > 0 ? s.windowWidth : 1);
-  const float sy = static_cast<float>(s.drawableHeight) / static_cast<float>(s.windowHeight > 0 ? s.windowHeight : 1);
-  return {(static_cast<float>(x) + 0.5f) * sx, static_cast<float>(s.drawableHeight) - (static_cast<float>(y) + 0.5f) * sy};
-}
-
 bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
 
+Vector2 ToPixel(int x, int y, const PixelScale& s) { return SdlEventMapper::ToFramePixel(x, y, s); }
+
 }  // namespace
+
+void SdlEventMapper::UprightFrame(int drawableWidth, int drawableHeight, int& frameWidth, int& frameHeight) {
+  frameHeight = std::max(drawableHeight, 1);
+  frameWidth = std::clamp(static_cast<int>(std::lround(static_cast<float>(drawableHeight) * 9.0f / 16.0f)), 1, std::max(drawableWidth, 1));
+}
+
+// Frame pixel centres with the origin at the bottom left, as the engine's input wants them.
+Vector2 SdlEventMapper::ToFramePixel(int x, int y, const PixelScale& s) {
+  const bool whole = s.viewWidth <= 0 || s.viewHeight <= 0;
+  const float vx = whole ? 0 : s.viewX, vy = whole ? 0 : s.viewY;
+  const float vw = whole ? static_cast<float>(s.windowWidth) : s.viewWidth;
+  const float vh = whole ? static_cast<float>(s.windowHeight) : s.viewHeight;
+  const float sx = static_cast<float>(s.frameWidth) / (vw > 0 ? vw : 1);
+  const float sy = static_cast<float>(s.frameHeight) / (vh > 0 ? vh : 1);
+  return {(static_cast<float>(x) + 0.5f - vx) * sx, static_cast<float>(s.frameHeight) - (static_cast<float>(y) + 0.5f - vy) * sy};
+}
 
 void SdlEventMapper::Apply(const SDL_Event& event, Engine& engine, const PixelScale& scale) {
   Input& input = engine.input();
@@ -61,7 +75,7 @@ void SdlEventMapper::Apply(const SDL_Event& event, Engine& engine, const PixelSc
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
-          engine.screen().Resize(scale.drawableWidth, scale.drawableHeight);
+          engine.screen().Resize(scale.frameWidth, scale.frameHeight);
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           // A press that lost its window would otherwise stay held for ever.

@@ -37,7 +37,7 @@ SDL_Event Window(Uint8 what) {
 class SdlEventMapperTest : public ::testing::Test {
  protected:
   // A high-DPI window: 540x960 points, 1080x1920 pixels.
-  PixelScale scale_{540, 960, 1080, 1920};
+  PixelScale scale_ = PixelScale::Whole(540, 960, 1080, 1920);
   Engine engine_;
   SdlEventMapper mapper_;
 };
@@ -97,12 +97,29 @@ TEST_F(SdlEventMapperTest, EscapeAndAndroidBackAreTheBackKey) {
 }
 
 TEST_F(SdlEventMapperTest, CloseQuitsAndResizeResizesTheScreen) {
-  mapper_.Apply(Window(SDL_WINDOWEVENT_SIZE_CHANGED), engine_, PixelScale{600, 800, 1200, 1600});
+  mapper_.Apply(Window(SDL_WINDOWEVENT_SIZE_CHANGED), engine_, PixelScale::Whole(600, 800, 1200, 1600));
   EXPECT_EQ(engine_.screen().width, 1200);
   EXPECT_EQ(engine_.screen().height, 1600);
   EXPECT_FALSE(engine_.quitRequested());
   mapper_.Apply(Window(SDL_WINDOWEVENT_CLOSE), engine_, scale_);
   EXPECT_TRUE(engine_.quitRequested());
+}
+
+TEST_F(SdlEventMapperTest, LetterboxedFrameTakesPointsInsideItsBars) {
+  // Full screen on a 1920x1080 display: the upright frame is 608x1080 in the middle.
+  int fw = 0, fh = 0;
+  SdlEventMapper::UprightFrame(1920, 1080, fw, fh);
+  EXPECT_EQ(fw, 608);
+  EXPECT_EQ(fh, 1080);
+  PixelScale s{1920, 1080, fw, fh, 656, 0, 608, 1080};
+  const Vector2 left = SdlEventMapper::ToFramePixel(656, 1079, s);
+  EXPECT_NEAR(left.x, 0.5f, 1e-4f);
+  EXPECT_NEAR(left.y, 0.5f, 1e-4f);
+  EXPECT_NEAR(SdlEventMapper::ToFramePixel(1263, 0, s).x, 607.5f, 1e-4f);
+  // A window taller than the design keeps its whole drawable.
+  SdlEventMapper::UprightFrame(540, 1200, fw, fh);
+  EXPECT_EQ(fw, 540);
+  EXPECT_EQ(fh, 1200);
 }
 
 }  // namespace
