@@ -54,7 +54,7 @@ void GlRenderer::RenderFrame(Engine& engine) {
   glClearColor(0.05f, 0.05f, 0.07f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   device_->ResetCounters();
-  scene_->BeginFrame();
+  scene_->BeginFrame(engine);
 
   bool first = true;
   for (Camera* camera : RenderService::Get().CamerasInDrawOrder()) {

@@ -129,15 +129,13 @@ ViewInfo ViewOf(const Camera& camera) {
 SceneRenderer::SceneRenderer(GlDevice& device) : device_(device) {}
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::BeginFrame() {
+void SceneRenderer::BeginFrame(Engine& engine) {
   ++frame_;
   hashedThisFrame_.clear();
   particles_.clear();
   outlines_.clear();
   canvasExtras_.clear();
-  Engine* engine = Engine::TryCurrent();
-  if (!engine) return;
-  for (GameObject* go : engine->world().AllObjects(false)) {
+  for (GameObject* go : engine.world().AllObjects(false)) {
     if (!go->activeInHierarchy()) continue;
     for (ParticleSystem* ps : go->GetComponents<ParticleSystem>()) {
       if (!ps->isActiveAndEnabled()) continue;

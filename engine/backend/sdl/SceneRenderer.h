@@ -18,6 +18,7 @@
 #include "engine/math/Math.h"
 
 namespace engine {
+class Engine;
 class Camera;
 class Canvas;
 class LineRenderer;
@@ -50,7 +51,7 @@ class SceneRenderer {
   ~SceneRenderer();
 
   // Gathers the frame's particle systems, outlines and canvas-hosted drawables.
-  void BeginFrame();
+  void BeginFrame(Engine& engine);
   // Draws `camera` into the bound frame buffer, whose viewport is already the camera's rect.
   void DrawCamera(const Camera& camera, bool clearColor);
   // Lines and particles under the root canvas `root`, with the interface's view.

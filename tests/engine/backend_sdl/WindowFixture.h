@@ -1,6 +1,7 @@
 #pragma once
 // A hidden window with its GL context, an engine whose screen is the frame, and the renderer:
 // the smallest set-up that draws a frame and reads it back.
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -74,7 +75,9 @@ class WindowFixture : public ::testing::Test {
   sdl::Picture Frame() {
     engine_->Step();
     renderer_->RenderFrame(*engine_);
-    return renderer_->Capture();
+    sdl::Picture p = renderer_->Capture();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    return p;
   }
 
   std::unique_ptr<sdl::SdlWindow> window_;

@@ -36,9 +36,12 @@ const bool kRelaunched = [] {
   char self[4096] = {};
   const ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);
   if (n <= 0) return false;
-  // No server reset when the last client leaves: a test that opens the next window would
-  // otherwise find the display gone for a moment.
-  std::vector<std::string> full{"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -noreset", std::string(self, static_cast<size_t>(n))};
+  // Parallel tests each start a server: begin the search for a free display number at one of
+  // our own, so they rarely race for the same (xvfb-run -a retries those that do). No server
+  // reset when the last client leaves: the next window would find the display gone a moment.
+  const std::string first = std::to_string(100 + getpid() % 800);
+  std::vector<std::string> full{"xvfb-run", "-n", first, "-a", "-s", "-screen 0 1280x1024x24 -noreset",
+                                std::string(self, static_cast<size_t>(n))};
   full.insert(full.end(), args.begin() + 1, args.end());
   std::vector<char*> argv;
   for (auto& s : full) argv.push_back(s.data());
