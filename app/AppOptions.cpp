@@ -90,6 +90,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
       return fail("unknown option " + a);
     }
   }
+  if (o.frames > 0 && o.screenshotFrame > o.frames) return fail("--screenshot-frame is after the last of --frames");
   if (o.headless && !o.screenshot.empty()) return fail("--screenshot needs the window: it cannot be used with --headless");
   if (o.headless && o.fullscreen) return fail("--fullscreen needs the window: it cannot be used with --headless");
   return o;

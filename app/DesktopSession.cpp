@@ -16,6 +16,8 @@ using engine::sdl::PixelScale;
 DesktopSession::DesktopSession(engine::Engine& engine, engine::sdl::SdlWindow& window)
     : engine_(engine), window_(window), renderer_(std::make_unique<engine::sdl::GlRenderer>()) {
   MatchScreenToWindow();
+  float dpi = 0;
+  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.handle()), &dpi, nullptr, nullptr) == 0 && dpi > 0) engine_.screen().dpi = dpi;
   renderHook_ = engine_.AddHook(engine::FramePhase::Render, [this] {
     renderer_->RenderFrame(engine_);
     int w = 0, h = 0;

@@ -51,6 +51,7 @@ TEST(AppOptionsTest, RefusesBadCommandLinesWithAMessage) {
       {{"--size", "0x960"}, "--size"},
       {{"--size", "540x"}, "--size"},
       {{"--screenshot-frame", "0"}, "--screenshot-frame"},
+      {{"--frames", "10", "--screenshot", "a.png", "--screenshot-frame", "11"}, "--screenshot-frame"},
       {{"--headless", "--screenshot", "a.png"}, "--headless"},
       {{"--headless", "--fullscreen"}, "--headless"},
       {{"--data-dir"}, "--data-dir"},
