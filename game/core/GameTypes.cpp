@@ -13,9 +13,12 @@
 #include "game/core/EffectManager.h"
 #include "game/core/GameObjectRecycle.h"
 #include "game/core/GameScene.h"
+#include "game/core/GameSettingUI.h"
 #include "game/core/LoadingUI.h"
+#include "game/core/NotNetwork.h"
 #include "game/core/RadialCamera.h"
 #include "game/core/SoundTypes.h"
+#include "game/core/TipsUI.h"
 #include "game/level/scene/Map.h"
 #include "game/level/scene/Role.h"
 #include "game/level/ui/LevelUI.h"
@@ -26,6 +29,7 @@
 #include "game/progression/SkinGroup.h"
 #include "game/sdk/InterstitialTips.h"
 #include "game/sdk/QuorvaneHelper.h"
+#include "game/sdk/VideoButton.h"
 
 namespace game {
 
@@ -45,8 +49,12 @@ void RegisterGameTypes() {
     TypeRegistry::Add<DelayHide>();
     TypeRegistry::Add<GameObjectRecycle>();
     TypeRegistry::Add<LoadingUI>();
+    TypeRegistry::Add<GameSettingUI>();
+    TypeRegistry::Add<TipsUI>();
+    TypeRegistry::Add<NotNetwork>();
     TypeRegistry::Add<QuorvaneHelper>();
     TypeRegistry::Add<InterstitialTips>();
+    TypeRegistry::Add<VideoButton>();
     TypeRegistry::Add<Map>();
     TypeRegistry::Add<Role>();
     TypeRegistry::Add<LevelUI>();
