@@ -1,25 +1,80 @@
 #include "game/core/LoadingUI.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/Api.h"
 #include "game/core/GameScene.h"
-#include "game/core/KvUtils.h"
 
 namespace game {
 
-engine::Handle<LoadingUI> LoadingUI::Inst;
+void LoadingUI::Describe(engine::TypeBuilder<LoadingUI>& t) {
+  t.Field("CireleMaxX", &LoadingUI::CireleMaxX)
+      .Field("CireleMinX", &LoadingUI::CireleMinX)
+      .Field("CireleWidthHalf", &LoadingUI::CireleWidthHalf)
+      .Field("size", &LoadingUI::size)
+      .Field("circlePos", &LoadingUI::circlePos);
+}
 
-LoadingUI* LoadingUI::Create() {
-  if (LoadingUI* l = Inst.Get()) return l;
-  engine::GameObject* canvas = engine::GameObject::Find("Canvas");
-  engine::GameObject* go = KvUtils::Instantiate("UI/LoadingUI", canvas ? canvas->transform() : nullptr);
-  if (!go) return nullptr;
-  Inst = go->AddComponent<LoadingUI>();
-  return Inst.Get();
+void LoadingUI::Awake() {
+  RectTransform* circle = vqcircle_RectTransform();
+  RectTransform* mask = vqmask_RectTransform();
+  if (!circle || !mask) {
+    engine::Log::Error("LoadingUI: the template \"UI/LoadingUI\" has no \"circle\" or \"mask\" rectangle");
+    return;
+  }
+  circlePos = circle->anchoredPosition3D();
+  CireleMaxX = circlePos.x;
+  CireleMinX = mask->anchoredPosition().x;
+  circlePos.x = CireleMinX;
+  size = mask->sizeDelta();
+  CireleWidthHalf = circle->sizeDelta().x * 0.5f;
+  UpdateProgress();
+
+  // Real time, so a paused or slowed game does not hold the bar back.
+  const engine::Handle<LoadingUI> self(this);
+  Api::ValueToValue(
+      CireleMinX, CireleMaxX * ProgressMax, ProgressTime, 0,
+      [self](float x) {
+        if (LoadingUI* l = self.Get()) l->MoveHead(x);
+      },
+      nullptr, engine::Ease::Linear, true, progressId)
+      .SetTarget(gameObject());
+}
+
+void LoadingUI::MoveHead(float x) {
+  circlePos.x = x;
+  UpdateProgress();
+}
+
+void LoadingUI::UpdateProgress() {
+  RectTransform* circle = vqcircle_RectTransform();
+  RectTransform* mask = vqmask_RectTransform();
+  if (!circle || !mask) return;
+  circle->SetAnchoredPosition3D(circlePos);
+  // The filled part always reaches the middle of the head.
+  size.x = circlePos.x - CireleMinX + CireleWidthHalf;
+  mask->SetSizeDelta(size);
 }
 
 void LoadingUI::StartGame() {
+  LoadingUI* l = Inst.Get();
+  if (!l) {
+    // Without a loading screen (its template could not be made) the game must still start.
+    GameScene::DoStartGame();
+    return;
+  }
+  engine::Tweens::Kill(l->progressId);
   GameScene::DoStartGame();
-  if (LoadingUI* l = Inst.Get()) engine::Object::Destroy(l->gameObject());
+  l = Inst.Get();  // the home and the level were made in between
+  if (!l) return;
+  const engine::Handle<LoadingUI> self(l);
+  Api::ValueToValue(
+      l->circlePos.x, l->CireleMaxX, kFinishTime, 0,
+      [self](float x) {
+        if (LoadingUI* s = self.Get()) s->MoveHead(x);
+      },
+      [] { LoadingUI::Close(); }, engine::Ease::Linear, true)
+      .SetTarget(l->gameObject());
 }
 
 }  // namespace game

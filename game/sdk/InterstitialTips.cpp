@@ -1,44 +1,48 @@
 #include "game/sdk/InterstitialTips.h"
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 
-#include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
-#include "game/core/KvUtils.h"
 
 namespace game {
 
-engine::Handle<InterstitialTips> InterstitialTips::Inst;
+std::string InterstitialTips::SecondsText(float seconds) {
+  std::ostringstream s;
+  s << seconds;
+  return s.str();
+}
 
-InterstitialTips* InterstitialTips::Create() {
-  if (InterstitialTips* t = Inst.Get()) return t;
-  engine::GameObject* canvas = engine::GameObject::Find("Canvas");
-  engine::GameObject* go = KvUtils::Instantiate("UI/InterstitialTips", canvas ? canvas->transform() : nullptr);
-  if (!go) return nullptr;
-  Inst = go->AddComponent<InterstitialTips>();
-  return Inst.Get();
+bool InterstitialTips::Counting() {
+  engine::GameObject* bg = vqbg();
+  return bg && bg->activeSelf();
 }
 
 void InterstitialTips::ShowTips(float time) {
   InterstitialTips* t = Inst.Get();
-  if (!t || t->showing) return;
+  if (!t || t->Counting()) return;
+  engine::GameObject* bg = t->vqbg();
+  if (!bg) return;
   t->MaxTime = time;
+  bg->SetActive(true);
+  if (Text* value = t->vqvalue_Text()) value->SetText(SecondsText(time));
   t->nowTime = time;
-  t->showing = true;
+  if (Image* ring = t->vqyuan_Image()) ring->SetFillAmount(0);
 }
 
 void InterstitialTips::HideTips() {
-  if (InterstitialTips* t = Inst.Get()) t->showing = false;
-}
-
-void InterstitialTips::Close() {
-  if (InterstitialTips* t = Inst.Get()) engine::Object::Destroy(t->gameObject());
-  Inst = nullptr;
+  if (InterstitialTips* t = Inst.Get())
+    if (engine::GameObject* bg = t->vqbg()) bg->SetActive(false);
 }
 
 void InterstitialTips::Update() {
-  if (!showing) return;
+  if (!Counting()) return;
   nowTime = std::max(0.0f, nowTime - engine::Time::deltaTime());
+  if (Text* value = vqvalue_Text()) value->SetText(std::to_string(static_cast<int>(std::ceil(nowTime))));
+  // A zero-length countdown shows a full ring rather than dividing by zero.
+  const float filled = MaxTime > 0 ? 1 - nowTime / MaxTime : 1.0f;
+  if (Image* ring = vqyuan_Image()) ring->SetFillAmount(filled);
 }
 
 }  // namespace game

@@ -77,6 +77,8 @@ void Q::Describe(engine::TypeBuilder<QuorvaneHelper>& t) {
   t.Field("crossPromo", &Q::crossPromo)
       .Field("IsLocalABTest", &Q::IsLocalABTest)
       .Field("ABGroup", &Q::ABGroup)
+      .Field("AbTestGroup", &Q::AbTestGroup)
+      .Field("RewardVideoUpdateTime", &Q::RewardVideoUpdateTime)
       .Field("ShowInterstitialTipsTime", &Q::ShowInterstitialTipsTime);
 }
 
@@ -125,37 +127,46 @@ std::string Q::NameOf(RewardedVideoName v) {
 void Q::Awake() {
   Inst = this;
   gameObject()->DontDestroyOnLoad();
+  // The SDKs call back through a handle, so no subscription ever reaches a gateway that is gone.
+  const engine::Handle<QuorvaneHelper> self(this);
+  auto on = [self](void (Q::*m)()) {
+    return [self, m] {
+      if (Q* q = self.Get()) (q->*m)();
+    };
+  };
+  auto onError = [self](void (Q::*m)(const engine::AdError&)) {
+    return [self, m](const engine::AdError& e) {
+      if (Q* q = self.Get()) (q->*m)(e);
+    };
+  };
+  auto onPlacement = [self](void (Q::*m)(const engine::AdPlacement&)) {
+    return [self, m](const engine::AdPlacement& p) {
+      if (Q* q = self.Get()) (q->*m)(p);
+    };
+  };
   auto& publisher = Publisher();
   auto& ev = Ads().Events();
-  connections_.push_back(publisher.AddReadyListener([this] { OnQuorvaneReadyEvent(); }));
-  connections_.push_back(ev.rewardedVideo.opened.Connect([this] { RewardedVideoOnAdOpenedEvent(); }));
-  connections_.push_back(ev.rewardedVideo.closed.Connect([this] { RewardedVideoOnAdClosedEvent(); }));
-  connections_.push_back(ev.rewardedVideo.available.Connect([this] { RewardedVideoOnAdAvailable(); }));
-  connections_.push_back(ev.rewardedVideo.unavailable.Connect([this] { RewardedVideoOnAdUnavailable(); }));
-  connections_.push_back(
-      ev.rewardedVideo.showFailed.Connect([this](const engine::AdError& e) { RewardedVideoOnAdShowFailedEvent(e); }));
-  connections_.push_back(
-      ev.rewardedVideo.rewarded.Connect([this](const engine::AdPlacement& p) { RewardedVideoOnAdRewardedEvent(p); }));
-  connections_.push_back(
-      ev.rewardedVideo.clicked.Connect([this](const engine::AdPlacement& p) { RewardedVideoOnAdClickedEvent(p); }));
-  connections_.push_back(ev.interstitial.ready.Connect([this] { InterstitialOnAdReadyEvent(); }));
-  connections_.push_back(
-      ev.interstitial.loadFailed.Connect([this](const engine::AdError& e) { InterstitialOnAdLoadFailed(e); }));
-  connections_.push_back(ev.interstitial.opened.Connect([this] { InterstitialOnAdOpenedEvent(); }));
-  connections_.push_back(ev.interstitial.clicked.Connect([this] { InterstitialOnAdClickedEvent(); }));
-  connections_.push_back(ev.interstitial.showSucceeded.Connect([this] { InterstitialOnAdShowSucceededEvent(); }));
-  connections_.push_back(
-      ev.interstitial.showFailed.Connect([this](const engine::AdError& e) { InterstitialOnAdShowFailedEvent(e); }));
-  connections_.push_back(ev.interstitial.closed.Connect([this] { InterstitialOnAdClosedEvent(); }));
-  connections_.push_back(ev.banner.loaded.Connect([this] { BannerOnAdLoadedEvent(); }));
-  connections_.push_back(ev.banner.loadFailed.Connect([this](const engine::AdError& e) { BannerOnAdLoadFailedEvent(e); }));
-  connections_.push_back(ev.banner.clicked.Connect([this] { BannerOnAdClickedEvent(); }));
-  connections_.push_back(ev.banner.screenPresented.Connect(
-      [] { engine::Log::Info("<color=green>BannerAdScreenPresentedEvent</color>"); }));
-  connections_.push_back(ev.banner.screenDismissed.Connect(
-      [] { engine::Log::Info("<color=green>BannerAdScreenDismissedEvent</color>"); }));
-  connections_.push_back(ev.banner.leftApplication.Connect(
-      [] { engine::Log::Info("<color=green>BannerAdLeftApplicationEvent</color>"); }));
+  connections_.push_back(publisher.AddReadyListener(on(&Q::OnQuorvaneReadyEvent)));
+  connections_.push_back(ev.rewardedVideo.opened.Connect(on(&Q::RewardedVideoOnAdOpenedEvent)));
+  connections_.push_back(ev.rewardedVideo.closed.Connect(on(&Q::RewardedVideoOnAdClosedEvent)));
+  connections_.push_back(ev.rewardedVideo.available.Connect(on(&Q::RewardedVideoOnAdAvailable)));
+  connections_.push_back(ev.rewardedVideo.unavailable.Connect(on(&Q::RewardedVideoOnAdUnavailable)));
+  connections_.push_back(ev.rewardedVideo.showFailed.Connect(onError(&Q::RewardedVideoOnAdShowFailedEvent)));
+  connections_.push_back(ev.rewardedVideo.rewarded.Connect(onPlacement(&Q::RewardedVideoOnAdRewardedEvent)));
+  connections_.push_back(ev.rewardedVideo.clicked.Connect(onPlacement(&Q::RewardedVideoOnAdClickedEvent)));
+  connections_.push_back(ev.interstitial.ready.Connect(on(&Q::InterstitialOnAdReadyEvent)));
+  connections_.push_back(ev.interstitial.loadFailed.Connect(onError(&Q::InterstitialOnAdLoadFailed)));
+  connections_.push_back(ev.interstitial.opened.Connect(on(&Q::InterstitialOnAdOpenedEvent)));
+  connections_.push_back(ev.interstitial.clicked.Connect(on(&Q::InterstitialOnAdClickedEvent)));
+  connections_.push_back(ev.interstitial.showSucceeded.Connect(on(&Q::InterstitialOnAdShowSucceededEvent)));
+  connections_.push_back(ev.interstitial.showFailed.Connect(onError(&Q::InterstitialOnAdShowFailedEvent)));
+  connections_.push_back(ev.interstitial.closed.Connect(on(&Q::InterstitialOnAdClosedEvent)));
+  connections_.push_back(ev.banner.loaded.Connect(on(&Q::BannerOnAdLoadedEvent)));
+  connections_.push_back(ev.banner.loadFailed.Connect(onError(&Q::BannerOnAdLoadFailedEvent)));
+  connections_.push_back(ev.banner.clicked.Connect(on(&Q::BannerOnAdClickedEvent)));
+  connections_.push_back(ev.banner.screenPresented.Connect(on(&Q::BannerOnAdScreenPresentedEvent)));
+  connections_.push_back(ev.banner.screenDismissed.Connect(on(&Q::BannerOnAdScreenDismissedEvent)));
+  connections_.push_back(ev.banner.leftApplication.Connect(on(&Q::BannerOnAdLeftApplicationEvent)));
   LoadingUI::Create();
   publisher.Initialize();
 }
@@ -313,15 +324,19 @@ void Q::BannerOnAdClickedEvent() {
   engine::Log::Info("<color=green>BannerAdClickedEvent</color>");
   BannerEvent(VideoType::BannerClick, BannerLoadFailedReason::None, 0);
 }
+void Q::BannerOnAdScreenPresentedEvent() { engine::Log::Info("<color=green>BannerAdScreenPresentedEvent</color>"); }
+void Q::BannerOnAdScreenDismissedEvent() { engine::Log::Info("<color=green>BannerAdScreenDismissedEvent</color>"); }
+void Q::BannerOnAdLeftApplicationEvent() { engine::Log::Info("<color=green>BannerAdLeftApplicationEvent</color>"); }
 
-void Q::OpenCrossPromo() {
-  if (QuorvaneHelper* q = Inst.Get())
-    if (engine::GameObject* w = q->crossPromo.Get()) w->SetActive(true);
+void Q::SetCrossPromoActive(bool active) {
+  QuorvaneHelper* q = Inst.Get();
+  if (!q) return;
+  // The publisher draws its own widget; a scene object named in the template follows it.
+  Publisher().CrossPromo().SetActive(active);
+  if (engine::GameObject* w = q->crossPromo.Get()) w->SetActive(active);
 }
-void Q::HideCrossPromo() {
-  if (QuorvaneHelper* q = Inst.Get())
-    if (engine::GameObject* w = q->crossPromo.Get()) w->SetActive(false);
-}
+void Q::OpenCrossPromo() { SetCrossPromoActive(true); }
+void Q::HideCrossPromo() { SetCrossPromoActive(false); }
 void Q::OpenGDPR() { Publisher().OpenPrivacyPage([] {}); }
 
 int Q::GetAbGroup() {
@@ -417,6 +432,9 @@ void Q::InterstitialOnAdShowFailedEvent(const engine::AdError& error) {
   IsInterstitialPlaying = false;
   CallOnce(InterstitialCloseCallBack, false);
   if (wasOpen) VideoCloseThing();
+  // A failed show uses up the loaded interstitial; without a new load no interstitial would
+  // ever show again this run.
+  if (!Ads().IsInterstitialReady()) Ads().LoadInterstitial();
   InterstitialEvent(VideoType::InterstitialAdShowFailed, GameManger::GetDay(), InterstitialFailedReason::other,
                     error.code);
 }

@@ -121,7 +121,8 @@ class QuorvaneHelper : public engine::Component {
   static float NoOpTimeGap;
   static float NoOpTime;
 
-  // Template data.
+  // Template data. `crossPromo`, when set, is a scene object shown and hidden together with the
+  // publisher's cross-promotion widget.
   engine::Handle<engine::GameObject> crossPromo;
   bool IsLocalABTest = false;
   int ABGroup = 0;
@@ -189,10 +190,14 @@ class QuorvaneHelper : public engine::Component {
   static bool ShowInterstitialGated(bool coolDown, ED_Void start, ED_Void close);
   static void LoadInterstitialAfterFailure();
   static void CallReadyListeners(bool ready);
+  static void SetCrossPromoActive(bool active);
 
   void BannerOnAdLoadedEvent();
   void BannerOnAdLoadFailedEvent(const engine::AdError& error);
   void BannerOnAdClickedEvent();
+  void BannerOnAdScreenPresentedEvent();
+  void BannerOnAdScreenDismissedEvent();
+  void BannerOnAdLeftApplicationEvent();
   void InterstitialOnAdReadyEvent();
   void InterstitialOnAdLoadFailed(const engine::AdError& error);
   void InterstitialOnAdOpenedEvent();

@@ -110,6 +110,9 @@ def home():
 
 
 def loading_ui():
+    # The bar's head sits at the bar's end and the mask grows rightwards from the bar's start: the
+    # screen reads both from here. The car bobs and its exhaust puffs on real time, so the screen
+    # keeps moving while the game's clock is held.
     return {"name": "LoadingUI", "rect": stretch(), "children": [
         {"name": "bg", "rect": stretch(), "components": [image("#1B3A5C")]},
         {"name": "progress", "rect": rect((0.5, 0.25), size=(800, 60)), "components": [image("#0E2238")],
@@ -120,13 +123,37 @@ def loading_ui():
                             "components": [image("#3FBF5F")]}]},
              {"name": "circle", "rect": rect((0, 0.5), size=(80, 80), pos=(800, 0)),
               "components": [image("#FFD23F")]}]},
-        {"name": "car", "rect": rect((0.5, 0.4), size=(300, 150)), "children": [
-            {"name": "body", "rect": rect((0.5, 0.6), size=(280, 100)), "components": [image("#2E6FB7")]},
-            {"name": "wheel1", "rect": rect((0.25, 0.1), size=(60, 60)), "components": [image("#222222")]},
-            {"name": "wheel2", "rect": rect((0.75, 0.1), size=(60, 60)), "components": [image("#222222")]},
-            {"name": "smoke", "rect": rect((0, 0.2), size=(60, 40)), "components": [image("#CCCCCCAA")]}]},
+        {"name": "car", "rect": rect((0.5, 0.4), size=(300, 150)),
+         "components": [{"type": "Animator", "controller": "UI/Anim/LoadingCar", "useUnscaledTime": True}],
+         "children": [
+             {"name": "body", "rect": rect((0.5, 0.6), size=(280, 100)), "components": [image("#2E6FB7")]},
+             {"name": "wheel1", "rect": rect((0.25, 0.1), size=(60, 60)), "components": [image("#222222")]},
+             {"name": "wheel2", "rect": rect((0.75, 0.1), size=(60, 60)), "components": [image("#222222")]},
+             {"name": "smoke", "rect": rect((0, 0.2), size=(60, 40)),
+              "components": [image("#CCCCCCAA"),
+                             {"type": "Animator", "controller": "UI/Anim/LoadingSmoke", "useUnscaledTime": True}]}]},
         {"name": "title", "rect": rect((0.5, 0.65), size=(900, 160)),
          "components": [text("CHECKPOINT", size=110, color="#FFD23F")]}]}
+
+
+def curve(path, kind, prop, keys):
+    return {"path": path, "type": kind, "property": prop, "interpolation": "linear",
+            "keys": [{"t": t, "v": v} for t, v in keys]}
+
+
+def loading_car_anim():
+    # The body bobs on its springs while the wheels turn.
+    return {"defaultState": "drive", "states": [{"name": "drive", "clip": {"length": 0.6, "loop": True, "curves": [
+        curve("body", "RectTransform", "anchoredPosition.y", [(0, 0), (0.3, 6), (0.6, 0)]),
+        curve("wheel1", "RectTransform", "localEulerAngles.z", [(0, 0), (0.6, -360)]),
+        curve("wheel2", "RectTransform", "localEulerAngles.z", [(0, 0), (0.6, -360)])]}}]}
+
+
+def loading_smoke_anim():
+    # A puff that swells and fades behind the car, again and again.
+    return {"defaultState": "puff", "states": [{"name": "puff", "clip": {"length": 0.8, "loop": True, "curves": [
+        curve("", "RectTransform", "localScale", [(0, [0.6, 0.6, 1]), (0.8, [1.4, 1.4, 1])]),
+        curve("", "Image", "color.a", [(0, 0.8), (0.8, 0)])]}}]}
 
 
 def interstitial_tips():
@@ -156,6 +183,8 @@ FILES = {
     "Game/Scenes/GameScene": game_scene,
     "Home/Home": home,
     "UI/LoadingUI": loading_ui,
+    "UI/Anim/LoadingCar": loading_car_anim,
+    "UI/Anim/LoadingSmoke": loading_smoke_anim,
     "UI/InterstitialTips": interstitial_tips,
     "UI/MoneyEffectUi": money_effect,
     "UI/GameResult": game_result,

@@ -1,0 +1,39 @@
+#include "game/sdk/VideoButton.h"
+
+#include "engine/core/Log.h"
+#include "game/sdk/QuorvaneHelper.h"
+
+namespace game {
+
+void VideoButton::Describe(engine::TypeBuilder<VideoButton>& t) {
+  t.Field("icon", &VideoButton::icon)
+      .Field("connect", &VideoButton::connect)
+      .Field("button", &VideoButton::button)
+      .Method("RemoveRewardedVideoListen", &VideoButton::RemoveRewardedVideoListen);
+}
+
+ReadyAction VideoButton::Listener() {
+  const engine::Handle<VideoButton> self(this);
+  return ReadyAction::Keyed(this, "UpdateButton", [self](bool ready) {
+    if (VideoButton* b = self.Get()) b->UpdateButton(ready);
+  });
+}
+
+void VideoButton::Start() {
+  button = GetComponent<engine::Button>();
+  QuorvaneHelper::AddRewardedVideoReadyCallBack(Listener());
+  UpdateButton(QuorvaneHelper::RewardedVideoIsReady());
+}
+
+void VideoButton::UpdateButton(bool IsReady) {
+  engine::Log::Info("<color=red>UpdateButton:", IsReady ? "True" : "False", ",", gameObject()->name(), "</color>");
+  if (engine::GameObject* i = icon.Get()) i->SetActive(IsReady);
+  if (engine::GameObject* c = connect.Get()) c->SetActive(!IsReady);
+  if (engine::Button* b = button.Get()) b->SetInteractable(IsReady);
+}
+
+void VideoButton::RemoveRewardedVideoListen() { QuorvaneHelper::RemoveRewardedVideoReadyCallBack(Listener()); }
+
+void VideoButton::OnDestroy() { RemoveRewardedVideoListen(); }
+
+}  // namespace game
