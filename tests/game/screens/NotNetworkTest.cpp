@@ -101,11 +101,18 @@ TEST_F(NotNetworkTest, TheShownOverlayTakesEveryTouch) {
   EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(NotNetworkTest, TheOverlayPicturesAnimate) {
+TEST_F(NotNetworkTest, TheOverlayPicturesThrobWhileShown) {
+  engine::LogCapture log;
   for (engine::Animator* a : {overlay->vqhand_Animator(), overlay->vqphone_Animator(), overlay->vqsign_Animator()}) {
     ASSERT_NE(a, nullptr);
     EXPECT_NE(a->controller(), nullptr);
   }
+  Online(false);
+  RunChecks(10);
+  ASSERT_TRUE(Shown());
+  Eng().RunSeconds(0.5f);
+  EXPECT_GT(overlay->vqphoneTransform()->localScale().x, 1.05f);
+  EXPECT_TRUE(log.Entries().empty());
 }
 
 }  // namespace
