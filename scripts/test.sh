@@ -7,4 +7,6 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCHECKPOINT_SANITIZE
 cmake --build build/asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Leaks inside the system's graphics and bus libraries are theirs, not ours.
+export LSAN_OPTIONS=suppressions=$PWD/tests/engine/backend_sdl/lsan.supp
 ctest --test-dir build/asan --output-on-failure -j"$(nproc)" "$@"

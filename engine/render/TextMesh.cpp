@@ -15,7 +15,7 @@ void TextMesh::Describe(TypeBuilder<TextMesh>& t) {
       .Property("anchor", &TextMesh::anchorIndex, &TextMesh::SetAnchorIndex);
 }
 
-void TextMesh::SetAnchorIndex(int a) { anchor = static_cast<TextAnchor>(std::clamp(a, 0, 8)); }
+void TextMesh::SetAnchorIndex(int a) { anchor = static_cast<TextMeshAnchor>(std::clamp(a, 0, 8)); }
 
 Vector2 TextMesh::BlockSize() const {
   size_t longest = 0, lines = text.empty() ? 0 : 1, current = 0;

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextMeshAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 class TextMesh : public Renderer {
   ENGINE_COMPONENT(TextMesh, Renderer)
@@ -18,7 +18,7 @@ class TextMesh : public Renderer {
   float characterSize = 1;
   float lineSpacing = 1;
   Color color = Color::White();
-  TextAnchor anchor = TextAnchor::MiddleCenter;
+  TextMeshAnchor anchor = TextMeshAnchor::MiddleCenter;
 
   int anchorIndex() const { return static_cast<int>(anchor); }
   void SetAnchorIndex(int a);

@@ -6,6 +6,7 @@
 #include "game/core/CameraManager.h"
 #include "game/core/FunctionSwitch.h"
 #include "game/core/KvUtils.h"
+#include "game/core/NotNetwork.h"
 #include "game/core/LevelTemplate.h"
 #include "game/core/StageTemplate.h"
 #include "game/core/UserData.h"
@@ -69,6 +70,7 @@ void GameManger::InitLevel() {
   NewHelp::Create();
   MoneyEffectUi::Create();
   InterstitialTips::Create();
+  NotNetwork::Create();
   levelTmp = LevelTemplate::Tem(LevelId);
   if (!levelTmp) {
     engine::Log::Error("GameManger: level ", LevelId, " has no row in the level table");

@@ -43,8 +43,9 @@ void SdlEventMapper::Apply(const SDL_Event& event, Engine& engine, const PixelSc
         const Vector2 p = ToPixel(event.button.x, event.button.y, scale);
         lastX_ = p.x;
         lastY_ = p.y;
-        // SDL turns touches into mouse events with this id; the game tells touches apart.
-        input.InjectPointerDown(p, event.button.which == SDL_TOUCH_MOUSEID ? PointerSource::Touch : PointerSource::Mouse);
+        // On the desktop the mouse is the player's finger: the game asks for touches (a tap on a
+        // panel must not reach the car behind it), so the left button counts as one.
+        input.InjectPointerDown(p, PointerSource::Touch);
       }
       break;
     case SDL_MOUSEMOTION: {

@@ -46,7 +46,7 @@ TEST_F(SdlEventMapperTest, LeftButtonIsThePointerInPixelsFromTheBottomLeft) {
   mapper_.Apply(Button(SDL_MOUSEBUTTONDOWN, 0, 0), engine_, scale_);
   engine_.Step();
   EXPECT_TRUE(engine_.input().pointerDown());
-  EXPECT_EQ(engine_.input().pointerSource(), PointerSource::Mouse);
+  EXPECT_EQ(engine_.input().pointerSource(), PointerSource::Touch);  // the mouse is the finger
   EXPECT_NEAR(engine_.input().pointerPosition().x, 1, 1e-4f);     // the top-left point's pixel centre
   EXPECT_NEAR(engine_.input().pointerPosition().y, 1919, 1e-4f);  // y flipped
 

@@ -95,11 +95,11 @@ TEST_F(RenderListTest, OutlineCoversTheRenderersBelowAndTextMeasuresItsBlock) {
 
   auto* plate = GameObject::Create("IDF")->AddComponent<TextMesh>();
   plate->text = "AB123";
-  plate->anchor = TextAnchor::MiddleCenter;
+  plate->anchor = TextMeshAnchor::MiddleCenter;
   const Bounds b = plate->localBounds();
   EXPECT_NEAR(b.size().x, 5 * TextMesh::kAdvance, 1e-6f);
   EXPECT_NEAR(b.center.x, 0, 1e-6f);
-  plate->anchor = TextAnchor::MiddleLeft;
+  plate->anchor = TextMeshAnchor::MiddleLeft;
   EXPECT_NEAR(plate->localBounds().min().x, 0, 1e-6f);
 }
 
