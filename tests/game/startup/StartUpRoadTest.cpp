@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/sdk/SdkServices.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManger.h"
 #include "game/core/GameScene.h"
@@ -49,6 +50,12 @@ class StartUpRoadTest : public GameFixture {
   float BarEnd() { return LoadingUI::Inst ? LoadingUI::Inst->CireleMaxX : -1; }
   float headBeforeReady = -1;
   bool HomeMade() { return engine::GameObject::Find("Home") != nullptr; }
+  int Homes() {
+    int n = 0;
+    for (engine::GameObject* g : Eng().world().AllObjects())
+      if (g->name() == "Home") ++n;
+    return n;
+  }
   int LevelMap() {
     engine::GameObject* level = GameManger::level.Get();
     Map* map = level ? level->GetComponent<Map>() : nullptr;
@@ -101,6 +108,77 @@ TEST_F(StartUpRoadTest, TheWholeRoadWithAPromptReadySignal) {
   EXPECT_EQ(engine::GameObject::Find("LoadingUI"), nullptr);
   EXPECT_EQ(Q::InterstitialGapTime, 15);
   EXPECT_TRUE(Ads().Banner().requested);
+}
+
+// A slow SDK: the bar waits at 60 % from second 5, on real time even while the game's clock is
+// held, and the road goes on when the signal comes at second 10.
+TEST_F(StartUpRoadTest, LateReadySignalFindsTheBarWaiting) {
+  engine::LogCapture log;
+  Launch(10.0);
+  engine::Time::SetTimeScale(0);
+  engine::RectTransform* body = LoadingUI::Inst->vqbody()->GetComponent<engine::RectTransform>();
+  const float bodyY = body->anchoredPosition().y;
+  RunUntil(2.5);
+  EXPECT_NEAR(Head(), 800 * 0.6 * 0.5, 5);
+  EXPECT_NE(body->anchoredPosition().y, bodyY);  // the car keeps moving too
+  RunUntil(5.1);
+  EXPECT_FLOAT_EQ(Head(), 480);
+  engine::Time::SetTimeScale(1);
+  RunUntil(9.9);
+  EXPECT_FLOAT_EQ(Head(), 480);
+  EXPECT_FALSE(HomeMade());
+  EXPECT_EQ(LevelMap(), 0);
+
+  const double readyAt = StepUntilReady(10.5);
+  EXPECT_NEAR(readyAt, 10.0, 0.05);
+  EXPECT_FLOAT_EQ(headBeforeReady, 480);
+  EXPECT_TRUE(HomeMade());
+  EXPECT_EQ(LevelMap(), 1);
+  RunUntil(readyAt + 0.95);
+  EXPECT_TRUE(LoadingUI::Inst);
+  RunUntil(readyAt + 1.05);
+  EXPECT_FALSE(LoadingUI::Inst);
+  EXPECT_FALSE(log.Contains("not ready after"));
+  EXPECT_FALSE(log.Contains("error"));
+}
+
+// No ready signal at all: after the time-out the game starts without ads, and a signal that
+// comes at last still brings them.
+TEST_F(StartUpRoadTest, MissingReadySignalStartsAfterTheTimeOut) {
+  engine::LogCapture log;
+  Launch(std::nullopt);
+  RunUntil(Q::ReadyTimeOut - 0.1);
+  EXPECT_FALSE(Q::GameCanStart);
+  EXPECT_FALSE(HomeMade());
+  EXPECT_FLOAT_EQ(Head(), 480);
+  const double startedAt = StepUntilReady(Q::ReadyTimeOut + 0.5);
+  EXPECT_NEAR(startedAt, Q::ReadyTimeOut, 0.05);
+  EXPECT_TRUE(log.Contains("not ready after"));
+  EXPECT_TRUE(HomeMade());
+  EXPECT_EQ(LevelMap(), 1);
+  RunUntil(startedAt + 1.05);
+  EXPECT_FALSE(LoadingUI::Inst);
+  EXPECT_FALSE(Ads().Banner().requested);
+  engine::GameObject* level = GameManger::level.Get();
+  EXPECT_EQ(Q::InterstitialGapTime, 20);
+
+  Pub().MakeReadyNow();
+  Eng().RunFrames(2);
+  EXPECT_TRUE(Ads().Banner().requested);
+  EXPECT_EQ(Q::InterstitialGapTime, 15);
+  EXPECT_EQ(Q::NoOpTimeGap, 10);
+  // The game started once: still one home and the same level.
+  EXPECT_EQ(Homes(), 1);
+  EXPECT_EQ(GameManger::level.Get(), level);
+}
+
+// A loading screen closed early (or never made) must not keep the game from starting.
+TEST_F(StartUpRoadTest, GameStartsWithoutALoadingScreen) {
+  Launch(1.0);
+  LoadingUI::Close();
+  StepUntilReady(1.5);
+  EXPECT_TRUE(HomeMade());
+  EXPECT_EQ(LevelMap(), 1);
 }
 
 }  // namespace
