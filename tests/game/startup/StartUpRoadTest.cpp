@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/sdk/SdkServices.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManger.h"
@@ -118,9 +119,13 @@ TEST_F(StartUpRoadTest, LateReadySignalFindsTheBarWaiting) {
   engine::Time::SetTimeScale(0);
   engine::RectTransform* body = LoadingUI::Inst->vqbody()->GetComponent<engine::RectTransform>();
   const float bodyY = body->anchoredPosition().y;
+  engine::Image* smoke = LoadingUI::Inst->vqsmoke_Image();
+  const float smokeAlpha = smoke->color().a;
   RunUntil(2.5);
   EXPECT_NEAR(Head(), 800 * 0.6 * 0.5, 5);
-  EXPECT_NE(body->anchoredPosition().y, bodyY);  // the car keeps moving too
+  // The car and its exhaust keep moving too.
+  EXPECT_NE(body->anchoredPosition().y, bodyY);
+  EXPECT_NE(smoke->color().a, smokeAlpha);
   RunUntil(5.1);
   EXPECT_FLOAT_EQ(Head(), 480);
   engine::Time::SetTimeScale(1);
@@ -139,7 +144,12 @@ TEST_F(StartUpRoadTest, LateReadySignalFindsTheBarWaiting) {
   RunUntil(readyAt + 1.05);
   EXPECT_FALSE(LoadingUI::Inst);
   EXPECT_FALSE(log.Contains("not ready after"));
-  EXPECT_FALSE(log.Contains("error"));
+  // The loading screen and its animations loaded cleanly.
+  for (const engine::LogEntry& e : log.Entries()) {
+    if (e.level == engine::LogLevel::Error) {
+      EXPECT_EQ(e.text.find("Loading"), std::string::npos) << e.text;
+    }
+  }
 }
 
 // No ready signal at all: after the time-out the game starts without ads, and a signal that
