@@ -1,6 +1,9 @@
 #include "game/progression/MoneyEffectUi.h"
 
+#include "engine/core/Engine.h"
+#include "game/core/DelayDoSomeThing.h"
 #include "game/core/KvUtils.h"
+#include "game/core/UserData.h"
 
 namespace game {
 
@@ -13,6 +16,17 @@ MoneyEffectUi* MoneyEffectUi::Create() {
   if (!go) return nullptr;
   Inst = go->AddComponent<MoneyEffectUi>();
   return Inst.Get();
+}
+
+void MoneyEffectUi::Play(int money, ED_Void finishCall) {
+  MoneyEffectUi* effect = Inst.Get();
+  if (!effect) return;
+  const double now = engine::Engine::Current().time().time;
+  if (now - effect->lastPlay_ < 2.5) return;
+  effect->lastPlay_ = now;
+  engine::Handle<engine::Object> owner(effect);
+  DelayDoSomeThing::DoThing(1.0f, [money] { UserData::money.AddValue(money); }, owner);
+  if (finishCall) DelayDoSomeThing::DoThing(2.5f, finishCall, owner);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/core/ED_Void.h"
 
 namespace game {
 
@@ -14,6 +15,13 @@ class MoneyEffectUi : public engine::Component {
   static engine::Handle<MoneyEffectUi> Inst;
   // Made once and kept across levels.
   static MoneyEffectUi* Create();
+  // Credits `money` with the flying-coins feedback: the money is added after 1 s and
+  // `finishCall` runs after 2.5 s. A call while an effect is showing, or before the overlay
+  // exists, is dropped whole.
+  static void Play(int money, ED_Void finishCall = nullptr);
+
+ private:
+  double lastPlay_ = -1e9;
 };
 
 }  // namespace game

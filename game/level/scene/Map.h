@@ -15,6 +15,11 @@ class Map : public engine::Component {
 
   // Index of the car at the barrier (0 before the first car).
   int GetCarIndex() const { return carIndex_; }
+  // The day's money so far.
+  static int GetMoney() { return Inst ? Inst->money_ : 0; }
+  static void AddMoney(int money) {
+    if (Inst) Inst->money_ += money;
+  }
 
   // Which map template this is, so a loaded day can be told apart.
   int mapId = 0;
@@ -24,6 +29,7 @@ class Map : public engine::Component {
 
  private:
   int carIndex_ = 0;
+  int money_ = 100;
 };
 
 }  // namespace game
