@@ -2,25 +2,14 @@
 """Writes the game's hand-shaped core templates: the two scenes, the three environments, a
 placeholder map for every map number the level table names, the home's placeholder and the core
 screens. Run from anywhere; files go under assets/. `--check` compares instead of writing."""
-import json
-import os
 import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+from templategen import rect, run, stretch
+
 
 # Map numbers of the level table: regular maps 1-52, special maps 1001-1008, and the bonus maps
 # of the tool-unlock table (there is no 2005).
 MAPS = list(range(1, 53)) + list(range(1001, 1009)) + [2001, 2002, 2003, 2004, 2006, 2007, 2008]
-
-
-def rect(anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), size=(100, 100), pos=(0, 0)):
-    return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max or anchor_min), "pivot": list(pivot),
-            "sizeDelta": list(size), "anchoredPosition": list(pos)}
-
-
-def stretch():
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0],
-            "anchoredPosition": [0, 0]}
 
 
 def image(color, **extra):
@@ -195,24 +184,6 @@ for m in MAPS:
     FILES["Prefab/Map/map%d" % m] = (lambda m=m: map_template(m))
 
 
-def main():
-    check = "--check" in sys.argv
-    stale = []
-    for path, make in FILES.items():
-        content = json.dumps(make(), indent=2) + "\n"
-        file = os.path.join(ROOT, path + ".json")
-        if check:
-            if not os.path.exists(file) or open(file, encoding="utf-8").read() != content:
-                stale.append(path)
-            continue
-        os.makedirs(os.path.dirname(file), exist_ok=True)
-        with open(file, "w", encoding="utf-8") as f:
-            f.write(content)
-    if check and stale:
-        print("out of date: " + ", ".join(stale))
-        return 1
-    return 0
-
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(FILES))

@@ -2,23 +2,12 @@
 """Writes the placeholder look of the core's small screens: the settings dialog, the no-internet
 overlay and the overlay's pulse animation. Run from anywhere; files go under assets/. `--check`
 compares instead of writing. (The toast screen, UI/TipsUI, is written by hand.)"""
-import json
-import os
 import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+from templategen import rect, run, stretch
+
 
 PULSE = "UI/Anim/NotNetworkPulse"
-
-
-def rect(anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), size=(100, 100), pos=(0, 0)):
-    return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max or anchor_min), "pivot": list(pivot),
-            "sizeDelta": list(size), "anchoredPosition": list(pos)}
-
-
-def stretch():
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0],
-            "anchoredPosition": [0, 0]}
 
 
 def image(color, touch=True):
@@ -136,24 +125,6 @@ FILES = {
 }
 
 
-def main():
-    check = "--check" in sys.argv
-    stale = []
-    for path, make in FILES.items():
-        content = json.dumps(make(), indent=2) + "\n"
-        file = os.path.join(ROOT, path + ".json")
-        if check:
-            if not os.path.exists(file) or open(file, encoding="utf-8").read() != content:
-                stale.append(path)
-            continue
-        os.makedirs(os.path.dirname(file), exist_ok=True)
-        with open(file, "w", encoding="utf-8") as f:
-            f.write(content)
-    if check and stale:
-        print("out of date: " + ", ".join(stale))
-        return 1
-    return 0
-
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(FILES))
