@@ -1,15 +1,121 @@
 #include "game/progression/SignInUI.h"
 
-#include "engine/core/Log.h"
+#include <string>
+
+#include "engine/tween/Tweens.h"
+#include "game/core/DelayDoSomeThing.h"
+#include "game/core/UserData.h"
+#include "game/progression/MoneyEffectUi.h"
+#include "game/sdk/QuorvaneHelper.h"
 
 namespace game {
 
-engine::Handle<SignInUI> SignInUI::Inst;
+template <class F>
+void SignInUI::Listen(Button* button, F f) {
+  if (!button) return;
+  engine::Handle<SignInUI> self(this);
+  button->onClick.AddListener([self, f] {
+    if (SignInUI* ui = self.Get()) (ui->*f)();
+  });
+}
 
-SignInUI* SignInUI::Create() {
-  if (SignInUI* open = Inst.Get()) return open;
-  engine::Log::Info("SignInUI: the daily bonus is due");
-  return nullptr;
+void SignInUI::Start() {
+  if (engine::Transform* bg = vqbgTransform()) {
+    bg->SetLocalScale({0, 0, 0});
+    pop_ = engine::Tweens::Scale(bg, 1.0f, kPopTime).SetEase(engine::Ease::OutBack);
+  }
+  SetNoThanksVisible(false);
+  if (Text* t = vqaddmoneyText_Text()) t->SetText("+" + std::to_string(kBaseMoney));
+  if (Text* t = vqSignText_Text()) t->SetText("x" + std::to_string(kVideoMultiple));
+  // The plain choice comes late, so the player sees the bigger offer first.
+  engine::Handle<SignInUI> self(this);
+  DelayDoSomeThing::DoThing(
+      QuorvaneHelper::NoThanksButtonShowTime,
+      [self] {
+        if (SignInUI* ui = self.Get()) ui->SetNoThanksVisible(true);
+      },
+      engine::Handle<engine::Object>(this));
+  Listen(vqnothanks_Button(), &SignInUI::NoThanks);
+  Listen(vqVideo_Button(), &SignInUI::Video);
+}
+
+void SignInUI::SetVideoInteractable(bool on) {
+  if (Button* b = vqVideo_Button()) b->SetInteractable(on);
+}
+
+void SignInUI::SetNoThanksVisible(bool on) {
+  if (engine::GameObject* n = vqnothanks()) n->SetActive(on);
+}
+
+void SignInUI::StopFollowingVideoReadiness() {
+  if (VideoButton* vb = vqVideo_VideoButton()) vb->RemoveRewardedVideoListen();
+}
+
+void SignInUI::Video() {
+  if (closing_) return;
+  engine::Handle<SignInUI> self(this);
+  const bool taken = QuorvaneHelper::ShowRewardedVideo(
+      QuorvaneHelper::RewardedVideoName::Offline_Earnings,
+      [self] {
+        if (SignInUI* ui = self.Get()) ui->VideoSuccess();
+      },
+      [self] {
+        if (SignInUI* ui = self.Get()) ui->SetNoThanksVisible(true);
+      },
+      nullptr,
+      [self] {
+        if (SignInUI* ui = self.Get()) {
+          ui->SetVideoInteractable(false);
+          ui->SetNoThanksVisible(true);
+        }
+      },
+      engine::Handle<engine::Object>(this));
+  if (!taken) return;
+  SetVideoInteractable(false);
+  SetNoThanksVisible(false);
+}
+
+void SignInUI::VideoSuccess() {
+  if (closing_) return;
+  SetVideoInteractable(false);
+  SetNoThanksVisible(false);
+  StopFollowingVideoReadiness();
+  MoneyEffectUi::Play(kBaseMoney * kVideoMultiple);
+  BeginClose();
+}
+
+void SignInUI::NoThanks() {
+  if (closing_) return;
+  StopFollowingVideoReadiness();
+  SetVideoInteractable(false);
+  SetNoThanksVisible(false);
+  MoneyEffectUi::Play(kBaseMoney);
+  BeginClose();
+}
+
+void SignInUI::Close() {
+  if (SignInUI* ui = Inst.Get()) ui->BeginClose();
+}
+
+void SignInUI::BeginClose() {
+  if (closing_) return;
+  closing_ = true;
+  UserData::SetGetDaybonusDate();
+  if (engine::GameObject* block = vqnoClick()) block->SetActive(true);
+  pop_.Kill();
+  engine::Handle<SignInUI> self(this);
+  const auto gone = [self] {
+    SignInUI* ui = self.Get();
+    if (!ui) return;
+    if (Inst.Get() == ui) Inst = nullptr;
+    engine::Object::Destroy(ui->gameObject());
+  };
+  engine::Transform* bg = vqbgTransform();
+  if (!bg) {
+    gone();
+    return;
+  }
+  engine::Tweens::Scale(bg, 0.0f, kPopTime).SetEase(engine::Ease::InBack).OnComplete(gone);
 }
 
 }  // namespace game

@@ -159,10 +159,6 @@ def interstitial_tips():
                       "components": [text("3", size=72), {"type": "Outline"}]}]}]}
 
 
-def money_effect():
-    return {"name": "MoneyEffectUi", "rect": stretch()}
-
-
 def game_result():
     return {"name": "GameResult", "rect": stretch(), "components": [image("#00000099")]}
 
@@ -175,7 +171,6 @@ FILES = {
     "UI/Anim/LoadingCar": loading_car_anim,
     "UI/Anim/LoadingSmoke": loading_smoke_anim,
     "UI/InterstitialTips": interstitial_tips,
-    "UI/MoneyEffectUi": money_effect,
     "UI/GameResult": game_result,
 }
 for n in ENVIRONMENTS:

@@ -1,0 +1,54 @@
+#pragma once
+// The reward and rank screens over the SDK stand-ins: the shipped templates, a "Canvas", the
+// scene's runner of delayed calls, the money overlay, and taps made as a finger would make them.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "../sdk/GatewayFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiQueries.h"
+#include "game/core/DelayDoSomeThing.h"
+#include "game/core/KvSound2D.h"
+#include "game/progression/MoneyEffectUi.h"
+
+class MetaFixture : public GatewayTest {
+ protected:
+  MetaFixture() {
+    engine::Resources::SetRoot("");
+    (void)engine::EventSystem::Current();
+    engine::GameObject::Create("DelayDoSomeThing")->AddComponent<game::DelayDoSomeThing>();
+    engine::GameObject::Create("_LibraryOstra_")->AddComponent<game::KvSound2D>();
+  }
+
+  // Until the SDK has said ready and the game may start.
+  void Ready() {
+    Eng().RunSeconds(1.1f);
+    ASSERT_TRUE(game::QuorvaneHelper::GameCanStart);
+  }
+  game::MoneyEffectUi* Overlay() {
+    game::MoneyEffectUi* ui = game::MoneyEffectUi::Create();
+    Eng().Step();
+    return ui;
+  }
+
+  // Down on one frame, up on the next, at the node's centre; false when it has no place on screen.
+  bool Tap(engine::GameObject* node) {
+    if (!node || !node->activeInHierarchy()) return false;
+    engine::Canvas::ForceUpdateCanvases();
+    const std::optional<engine::Vector2> at = engine::UiQueries::TapPoint(*node);
+    if (!at) return false;
+    Eng().input().InjectPointerDown(*at);
+    Eng().Step();
+    Eng().input().InjectPointerUp(*at);
+    Eng().Step();
+    return true;
+  }
+  // Frames until the game clock has run `seconds` more.
+  void Run(double seconds) {
+    const double until = Eng().time().time + seconds;
+    while (Eng().time().time < until - 1e-6) Eng().Step();
+  }
+};
