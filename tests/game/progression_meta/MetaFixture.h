@@ -40,11 +40,14 @@ class MetaFixture : public GatewayTest {
     engine::Canvas::ForceUpdateCanvases();
     const std::optional<engine::Vector2> at = engine::UiQueries::TapPoint(*node);
     if (!at) return false;
-    Eng().input().InjectPointerDown(*at);
-    Eng().Step();
-    Eng().input().InjectPointerUp(*at);
-    Eng().Step();
+    TapAt(*at);
     return true;
+  }
+  void TapAt(engine::Vector2 at) {
+    Eng().input().InjectPointerDown(at);
+    Eng().Step();
+    Eng().input().InjectPointerUp(at);
+    Eng().Step();
   }
   // Frames until the game clock has run `seconds` more.
   void Run(double seconds) {
