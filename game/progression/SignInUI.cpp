@@ -29,14 +29,20 @@ void SignInUI::Start() {
   if (Text* t = vqSignText_Text()) t->SetText("x" + std::to_string(kVideoMultiple));
   // The plain choice comes late, so the player sees the bigger offer first.
   engine::Handle<SignInUI> self(this);
-  DelayDoSomeThing::DoThing(
-      QuorvaneHelper::NoThanksButtonShowTime,
-      [self] {
-        if (SignInUI* ui = self.Get()) ui->SetNoThanksVisible(true);
-      },
-      engine::Handle<engine::Object>(this));
+  const auto showNoThanks = [self] {
+    if (SignInUI* ui = self.Get()) ui->SetNoThanksVisible(true);
+  };
+  // Without the scene's runner the dialog times it itself: the plain choice must always come.
+  if (!DelayDoSomeThing::DoThing(QuorvaneHelper::NoThanksButtonShowTime, showNoThanks,
+                                 engine::Handle<engine::Object>(this)))
+    StartRoutine(ShowLater(QuorvaneHelper::NoThanksButtonShowTime, showNoThanks));
   Listen(vqnothanks_Button(), &SignInUI::NoThanks);
   Listen(vqVideo_Button(), &SignInUI::Video);
+}
+
+engine::Routine SignInUI::ShowLater(float seconds, ED_Void call) {
+  co_await engine::Wait(seconds);
+  call();
 }
 
 void SignInUI::SetVideoInteractable(bool on) {

@@ -1,7 +1,9 @@
 #pragma once
 // The daily bonus: once a calendar day a dialog pays 500, or three times that after a rewarded
 // video. The day counts as taken when the dialog closes.
+#include "engine/time/Routine.h"
 #include "engine/tween/Tween.h"
+#include "game/core/ED_Void.h"
 #include "game/core/ButtonSoundEffect.h"
 #include "game/core/ScreenBase.h"
 #include "game/sdk/VideoButton.h"
@@ -61,6 +63,7 @@ class SignInUI : public ScreenBase<SignInUI> {
   void SetVideoInteractable(bool on);
   void SetNoThanksVisible(bool on);
   void StopFollowingVideoReadiness();
+  static engine::Routine ShowLater(float seconds, ED_Void call);
   template <class F>
   void Listen(Button* button, F f);
 

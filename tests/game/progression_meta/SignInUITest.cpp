@@ -56,6 +56,15 @@ TEST_F(SignInUITest, PlainChoicePaysTheBaseAndBooksTheDay) {
   EXPECT_EQ(SignInUI::Inst.Get(), nullptr);
 }
 
+// The plain choice must come even in a scene without the runner of delayed calls.
+TEST_F(SignInUITest, PlainChoiceComesWithoutTheScenesRunner) {
+  engine::Object::Destroy(DelayDoSomeThing::Inst.Get()->gameObject());
+  SignInUI* ui = OpenDue();
+  ASSERT_NE(ui, nullptr);
+  Run(1.6);
+  EXPECT_TRUE(NoThanksShown());
+}
+
 // A choice made while another reward is still flying is swallowed, but the day is booked.
 TEST_F(SignInUITest, AChoiceDuringAnotherRewardIsBookedWithoutCredit) {
   SignInUI* ui = OpenDue();
