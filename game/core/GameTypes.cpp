@@ -25,6 +25,9 @@
 #include "game/level/ui/NewHelp.h"
 #include "game/progression/GameResult.h"
 #include "game/progression/MoneyEffectUi.h"
+#include "game/progression/MoneyParticleEffect.h"
+#include "game/progression/NewOfficerStateUI.h"
+#include "game/progression/OfficerStateUI.h"
 #include "game/progression/SignInUI.h"
 #include "game/progression/SkinGroup.h"
 #include "game/sdk/InterstitialTips.h"
@@ -61,6 +64,9 @@ void RegisterGameTypes() {
     TypeRegistry::Add<NewHelp>();
     TypeRegistry::Add<GameResult>();
     TypeRegistry::Add<MoneyEffectUi>();
+    TypeRegistry::Add<MoneyParticleEffect>();
+    TypeRegistry::Add<NewOfficerStateUI>();
+    TypeRegistry::Add<OfficerStateUI>();
     TypeRegistry::Add<SignInUI>();
     TypeRegistry::Add<SkinGroup>();
     RegisterSoundTypes();
