@@ -159,10 +159,6 @@ def interstitial_tips():
                       "components": [text("3", size=72), {"type": "Outline"}]}]}]}
 
 
-def game_result():
-    return {"name": "GameResult", "rect": stretch(), "components": [image("#00000099")]}
-
-
 FILES = {
     "Game/Scenes/StartScene": start_scene,
     "Game/Scenes/GameScene": game_scene,
@@ -171,7 +167,6 @@ FILES = {
     "UI/Anim/LoadingCar": loading_car_anim,
     "UI/Anim/LoadingSmoke": loading_smoke_anim,
     "UI/InterstitialTips": interstitial_tips,
-    "UI/GameResult": game_result,
 }
 for n in ENVIRONMENTS:
     FILES["Scene/scene%d_1" % n] = (lambda n=n: environment(n))

@@ -1,5 +1,7 @@
 #include "game/level/ui/LevelUI.h"
 
+#include "engine/core/GameObject.h"
+
 namespace game {
 
 engine::Handle<LevelUI> LevelUI::Inst;
@@ -7,6 +9,13 @@ bool LevelUI::IsFirstIn = true;
 bool LevelUI::GoHome = false;
 int LevelUI::OldRoleSkinId = 0;
 bool LevelUI::CheakSignInUI = false;
+
+void LevelUI::Close() {
+  LevelUI* ui = Inst.Get();
+  if (!ui) return;
+  engine::Object::Destroy(ui->gameObject());
+  Inst = nullptr;
+}
 
 void LevelUI::SetMaskVisible(bool /*able*/) {
   if (!Inst) return;

@@ -19,6 +19,8 @@ class LevelUI : public engine::Component {
 
   // The full-screen input mask shown while the SDK has not let the game start.
   static void SetMaskVisible(bool able);
+  // Removes the level interface when one is open (the result screen takes the screen over).
+  static void Close();
 };
 
 }  // namespace game
