@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ResultFixture.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/core/FunctionSwitch.h"
 #include "game/level/ui/LevelUI.h"
@@ -373,6 +374,71 @@ TEST_F(ResultTest, PromotionOffersTheRankSkinForTheCeremony) {
     EXPECT_EQ(UserData::PeopleHasSkin.GetString(), c.take ? "1,9" : "1");
     EXPECT_EQ(LevelUI::OldRoleSkinId, c.take ? 1 : 0);
   }
+}
+
+// Which panel follows the money panel: the tool's progress, or a skin the player lacks.
+TEST_F(ResultTest, SkinOfferTakesThePlaceOfTheToolPanelOnItsDays) {
+  const struct {
+    const char* name;
+    int level;
+    float progressBefore;
+    int shownMark;
+    bool offer;
+    bool take;
+  } cases[] = {
+      {"a day without tool progress", 1006, 0, 1, true, false},
+      {"a tool half way, no offer since its start", 1005, 1.0f / 3, 0, true, true},
+      {"the first progress day of a tool", 1005, 0, 0, false, false},
+      {"an offer was shown in this tool's cycle", 1005, 1.0f / 3, 1, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UserData::unlockItem.SetValue(2);
+    UserData::unlockItemProgress.SetValue(c.progressBefore);
+    UserData::IsShowGameResultSkin.SetValue(c.shownMark);
+    UserData::GameResultSkin.SetValue(2);
+    UserData::PeopleSkinId.SetValue(1);
+    UserData::PeopleHasSkin.SetValue("1");
+    PlayDay(c.level);
+    GameResult* r = Open(true);
+    ASSERT_TRUE(Tap(r->vqhome()));
+    EXPECT_EQ(Shown(r->vqToolToSkin()), c.offer);
+    EXPECT_EQ(Shown(r->vqitemGroup()), !c.offer && c.level != 1006);
+    if (!c.offer) {
+      GameResult::Close();
+      continue;
+    }
+    EXPECT_EQ(r->vqToolToSkinImg_Image()->sprite(), "RoleSkin/2");
+    EXPECT_EQ(UserData::GameResultSkin.GetInt(), 3) << "the cycle moves on whatever the answer";
+    EXPECT_EQ(UserData::IsShowGameResultSkin.GetInt(), 1);
+    Eng().RunSeconds(1.55f);
+    if (c.take) {
+      PushVideo(engine::ShowOutcome::Completed());
+      ASSERT_TRUE(Tap(r->vqToolToSkinViode()));
+      Eng().RunSeconds(6);
+    } else {
+      ASSERT_TRUE(Tap(r->vqToolToSkinNoThank()));
+    }
+    EXPECT_FALSE(GameResult::Inst);
+    EXPECT_EQ(UserData::PeopleSkinId.GetInt(), c.take ? 2 : 1);
+    EXPECT_EQ(UserData::PeopleHasSkin.GetString(), c.take ? "1,2" : "1");
+    EXPECT_EQ(LevelUI::OldRoleSkinId, 0) << "an offered skin is worn without the ceremony";
+  }
+}
+
+// Closing in the middle of the panels drops what they still had pending.
+TEST_F(ResultTest, ClosedScreenDropsItsPendingWork) {
+  PlayDay(1002);
+  GameResult* r = Open(true);
+  EXPECT_FALSE(Tap(r->vqCollect())) << "not shown yet";
+  Eng().RunSeconds(1.6f);
+  ASSERT_TRUE(Tap(r->vqCollect()));
+  GameResult::Close();
+  Eng().RunSeconds(4);
+  EXPECT_FALSE(GameResult::Inst);
+  EXPECT_EQ(Money(), 100) << "the money effect still credits what it took";
+  EXPECT_EQ(UserData::money.list.size(), 0u) << "the balance counter is unsubscribed";
+  EXPECT_FALSE(engine::Tweens::IsTweening(GameResult::kSweepId));
 }
 
 // ---- a lost day ----------------------------------------------------------------------------
