@@ -21,6 +21,8 @@
 #include "game/core/TipsUI.h"
 #include "game/level/scene/Map.h"
 #include "game/level/scene/Role.h"
+#include "game/level/ui/CheakNewHelp.h"
+#include "game/level/ui/CutSceneUI.h"
 #include "game/level/ui/LevelUI.h"
 #include "game/level/ui/NewHelp.h"
 #include "game/progression/GameResult.h"
@@ -62,6 +64,8 @@ void RegisterGameTypes() {
     TypeRegistry::Add<Role>();
     TypeRegistry::Add<LevelUI>();
     TypeRegistry::Add<NewHelp>();
+    TypeRegistry::Add<CheakNewHelp>();
+    TypeRegistry::Add<CutSceneUI>();
     TypeRegistry::Add<GameResult>();
     TypeRegistry::Add<MoneyEffectUi>();
     TypeRegistry::Add<MoneyParticleEffect>();
