@@ -20,10 +20,15 @@
 #include "game/core/SoundTypes.h"
 #include "game/core/TipsUI.h"
 #include "game/level/scene/Map.h"
+#include "game/level/scene/Map1.h"
+#include "game/level/scene/Map2.h"
 #include "game/level/scene/Role.h"
+#include "game/level/scene/TrunkTap.h"
 #include "game/level/ui/CheakNewHelp.h"
 #include "game/level/ui/CutSceneUI.h"
 #include "game/level/ui/LevelUI.h"
+#include "game/level/ui/MapUi1.h"
+#include "game/level/ui/MapUi2.h"
 #include "game/level/ui/NewHelp.h"
 #include "game/progression/GameResult.h"
 #include "game/progression/MoneyEffectUi.h"
@@ -62,6 +67,11 @@ void RegisterGameTypes() {
     TypeRegistry::Add<VideoButton>();
     TypeRegistry::Add<Map>();
     TypeRegistry::Add<Role>();
+    TypeRegistry::Add<Map1>();
+    TypeRegistry::Add<Map2>();
+    TypeRegistry::Add<TrunkTap>();
+    TypeRegistry::Add<MapUi1>();
+    TypeRegistry::Add<MapUi2>();
     TypeRegistry::Add<LevelUI>();
     TypeRegistry::Add<NewHelp>();
     TypeRegistry::Add<CheakNewHelp>();

@@ -8,8 +8,10 @@ from templategen import rect, run, stretch
 
 
 # Map numbers of the level table: regular maps 1-52, special maps 1001-1008, and the bonus maps
-# of the tool-unlock table (there is no 2005).
-MAPS = list(range(1, 53)) + list(range(1001, 1009)) + [2001, 2002, 2003, 2004, 2006, 2007, 2008]
+# of the tool-unlock table (there is no 2005). Maps 8 and 23 are the scripted days, written by
+# screens_timeline.py.
+MAPS = [m for m in range(1, 53) if m not in (8, 23)] + list(range(1001, 1009)) + [2001, 2002, 2003, 2004, 2006, 2007,
+                                                                                  2008]
 
 
 def image(color, **extra):

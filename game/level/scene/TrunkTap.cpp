@@ -1,0 +1,16 @@
+#include "game/level/scene/TrunkTap.h"
+
+#include "engine/animation/EventDispatch.h"
+#include "engine/core/Log.h"
+
+namespace game {
+
+void TrunkTap::OnMouseUpAsButton() {
+  if (tapped_) return;
+  tapped_ = true;
+  engine::GameObject* to = target.Get();
+  if (!to || engine::EventDispatch::Send(to, method, {}) == 0)
+    engine::Log::Error("TrunkTap on \"", gameObject()->name(), "\": nothing answers \"", method, "\"");
+}
+
+}  // namespace game

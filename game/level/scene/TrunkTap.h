@@ -1,0 +1,32 @@
+#pragma once
+// Passes a tap on the trunk's collider to the scripted day's controller, by the name of its
+// handler, once: the trunk decides the day, so a second tap must not run the decision again.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/PhysicsListener.h"
+
+namespace game {
+
+class TrunkTap : public engine::Component, public engine::PhysicsListener {
+ public:
+  ENGINE_COMPONENT(TrunkTap, void)
+  static void Describe(engine::TypeBuilder<TrunkTap>& t) {
+    t.Field("target", &TrunkTap::target).Field("method", &TrunkTap::method);
+  }
+
+  engine::Handle<engine::GameObject> target;
+  std::string method = "SetTrunkIsClick";
+
+  bool tapped() const { return tapped_; }
+
+  void OnMouseUpAsButton() override;
+
+ private:
+  bool tapped_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,320 @@
+#!/usr/bin/env python3
+"""Writes the two scripted days: their screens (UI/MapUi1, UI/MapUi2), their maps (map 8 carries
+the first, map 23 the second), the timelines those maps play and the small animations they use.
+Run from anywhere; files go under assets/. `--check` compares instead of writing.
+
+Both days share one stage: the road runs along world x and the car arrives from +x, stops at the
+barrier with its nose (and plate) at -x and its trunk at +x, the driver's window facing the
+officer at -z. The scrubbed stretch of the timeline (5 s to 10 s) walks the camera from the plate
+(slider 0) past the driver's face (slider 0.5, where the timeline stops at 7.5 s) to the trunk
+(slider 1)."""
+import sys
+
+from templategen import rect, run, stretch
+
+FPS = 60.0
+
+
+def sec(frame):
+    return frame / FPS
+
+
+# --- the screens -------------------------------------------------------------------------------
+
+CHECK_PULSE = "UI/Anim/MapUiCheck"
+
+
+def image(color, touch=True):
+    c = {"type": "Image", "color": color}
+    if not touch:
+        c["raycastTarget"] = False
+    return c
+
+
+def picture(name, color, node_rect, animated=False, active=True, children=None):
+    comps = [{"type": "CanvasRenderer"}, image(color, touch=False)]
+    if animated:
+        comps.append({"type": "Animator", "controller": CHECK_PULSE})
+    node = {"name": name, "rect": node_rect, "components": comps}
+    if not active:
+        node["active"] = False
+    if children:
+        node["children"] = children
+    return node
+
+
+def button(name, color, node_rect, active=True, children=None):
+    node = {"name": name, "rect": node_rect,
+            "components": [{"type": "CanvasRenderer"}, image(color), {"type": "Button"},
+                           {"type": "ButtonSoundEffect"}]}
+    if not active:
+        node["active"] = False
+    if children:
+        node["children"] = children
+    return node
+
+
+# The card: a pale ID card with the name line and the plate line on the left, the photo on the
+# right. Each check is a bright button over its line; once checked it rests as a green stamp.
+CARD_Y = -260
+OUT_X = -1400
+
+
+def card():
+    return {"name": "bg", "rect": rect((0.5, 0.5), size=(900, 520), pos=(0, CARD_Y)),
+            "components": [{"type": "CanvasRenderer"}, image("#F3EBD3", touch=False)],
+            "children": [
+                picture("name", "#8A7F6A", rect((0, 1), pivot=(0, 1), size=(460, 70), pos=(50, -60))),
+                picture("idSign", "#3A6EA5", rect((0, 0), pivot=(0, 0), size=(90, 90), pos=(50, 60))),
+                button("id", "#FFD23F", rect((0, 0), pivot=(0, 0), size=(380, 110), pos=(160, 50))),
+                picture("id2", "#5BBF6A", rect((0, 0), pivot=(0, 0), size=(380, 110), pos=(160, 50)), animated=True),
+                picture("headSign", "#3A6EA5", rect((1, 1), pivot=(1, 1), size=(90, 90), pos=(-300, -60))),
+                button("head", "#FFD23F", rect((1, 0.5), pivot=(1, 0.5), size=(260, 320), pos=(-40, 0))),
+                picture("head2", "#5BBF6A", rect((1, 0.5), pivot=(1, 0.5), size=(260, 320), pos=(-40, 0)),
+                        animated=True)]}
+
+
+def decisions(with_icons):
+    def icon(name, color):
+        return [picture(name, color, rect((0.5, 0.5), size=(110, 110)))] if with_icons else None
+    # Hidden until a check has been made.
+    return [button("arrest", "#D8433B", rect((0.5, 0.5), size=(380, 150), pos=(220, -680)), active=False,
+                   children=icon("arresticon", "#FFFFFF")),
+            button("relese", "#3FA34D", rect((0.5, 0.5), size=(380, 150), pos=(-220, -680)), active=False,
+                   children=icon("releseicon", "#FFFFFF"))]
+
+
+def slider():
+    # Starts in the middle: the driver's face, where the timeline stands when the screen opens.
+    return {"name": "Slider", "rect": rect((0.5, 0), size=(900, 60), pos=(0, 140)),
+            "components": [{"type": "Slider", "fillRect": "Slider/Fill", "handleRect": "Slider/Handle",
+                            "minValue": 0, "maxValue": 1, "value": 0.5}],
+            "children": [
+                picture("Background", "#00000080", stretch()),
+                picture("Fill", "#FFD23F", rect((0, 0), (0.5, 1), pivot=(0, 0.5), size=(0, 0))),
+                {"name": "Handle", "rect": rect((0.5, 0.5), size=(110, 110)),
+                 "components": [{"type": "CanvasRenderer"}, image("#FFFFFF")]}]}
+
+
+def map_ui(n):
+    children = [card(),
+                {"name": "outpos", "rect": rect((0.5, 0.5), size=(10, 10), pos=(OUT_X, CARD_Y))}]
+    children += decisions(with_icons=(n == 2))
+    children.append(slider())
+    if n == 2:
+        # The cash found in the trunk: offered once the trunk has been tapped.
+        children.append(button("take", "#E8B923", rect((1, 0.5), pivot=(1, 0.5), size=(300, 150), pos=(-60, 200)),
+                               active=False,
+                               children=[picture("takeicon", "#3C8D3C", rect((0.5, 0.5), size=(200, 90)))]))
+    return {"name": "MapUi%d" % n, "rect": stretch(), "children": children}
+
+
+def curve(path, kind, prop, keys, interpolation="linear"):
+    return {"path": path, "type": kind, "property": prop, "interpolation": interpolation,
+            "keys": [{"t": t, "v": v} for t, v in keys]}
+
+
+def check_pulse():
+    # A checked line throbs until the card next slides in.
+    return {"defaultState": "pulse", "states": [{"name": "pulse", "clip": {"length": 0.6, "loop": True, "curves": [
+        curve("", "RectTransform", "localScale", [(0, [1, 1, 1]), (0.3, [1.08, 1.08, 1]), (0.6, [1, 1, 1])])]}}]}
+
+
+# --- the stage ---------------------------------------------------------------------------------
+
+def mesh(name, primitive, color, pos=(0, 0, 0), scale=(1, 1, 1), rotation=(0, 0, 0), active=True,
+         components=None, children=None):
+    node = {"name": name, "position": list(pos), "rotation": list(rotation), "scale": list(scale),
+            "components": [{"type": "MeshFilter", "mesh": primitive},
+                           {"type": "MeshRenderer", "materials": [{"kind": "lit", "color": color}]}]
+            + (components or [])}
+    if not active:
+        node["active"] = False
+    if children:
+        node["children"] = children
+    return node
+
+
+def anchor(name, pos, rotation=(0, 0, 0)):
+    return {"name": name, "position": list(pos), "rotation": list(rotation)}
+
+
+TRUNK_HINT = "Prefab/Map/Anim/TrunkHint"
+SMOKE = "Prefab/Map/Anim/Smoke"
+OFFENDER = "Prefab/Map/Anim/Offender"
+
+ARRIVE_FROM = [40, 0, 3]
+STOP_AT = [0, 0, 3]
+# Camera poses (world; the anchors sit at the map's root).
+INTRO_START = ([0, 7, -14], [12, 0, 0])
+PLATE_VIEW = ([-5, 1.5, 1.2], [14, 62, 0])
+FACE_VIEW = ([-0.3, 1.7, 0.2], [12, 0, 0])
+TRUNK_VIEW = ([4.6, 2.3, 1.2], [24, 300, 0])
+DEPARTURE_VIEW = ([-4, 3.5, -5], [18, 325, 0])
+
+
+def trunk(extra_children=None):
+    # The lid takes the tap; its animator makes the arrow above it bob (and brings it back).
+    children = [mesh("hint", "Cube", "#FFD23F", pos=(0, 1.1, 0), scale=(0.3, 0.5, 0.3))]
+    children += extra_children or []
+    return mesh("trunk", "Cube", "#1F5FA8", pos=(1.6, 0.95, 0), scale=(0.8, 0.12, 1.7),
+                components=[{"type": "BoxCollider", "size": [1, 4, 1]},
+                            {"type": "TrunkTap", "target": "", "method": "SetTrunkIsClick"},
+                            {"type": "Animator", "controller": TRUNK_HINT}],
+                children=children)
+
+
+def car(trunk_children=None, smoke=False):
+    children = [
+        mesh("body", "Cube", "#2E6FB7", pos=(0, 0.6, 0), scale=(4, 0.7, 1.8)),
+        mesh("cabin", "Cube", "#9CC3E6", pos=(-0.3, 1.25, 0), scale=(2, 0.6, 1.6)),
+        mesh("plate", "Cube", "#FFFFFF", pos=(-2.02, 0.5, 0), scale=(0.04, 0.25, 0.6)),
+        trunk(trunk_children)]
+    for i in (1, 2):
+        children.append(mesh("wheel%d" % i, "Cylinder", "#222222", pos=(-1.3 if i == 1 else 1.3, 0.35, 0),
+                             rotation=(90, 0, 0), scale=(0.7, 1.9, 0.7)))
+    if smoke:
+        for i, z in ((1, -0.4), (2, 0.4)):
+            children.append(mesh("smoke%d" % i, "Cube", "#BBBBBB", pos=(2.3, 0.4, z), scale=(0.5, 0.5, 0.5),
+                                 active=False, components=[{"type": "Animator", "controller": SMOKE}]))
+    # The car's own collider is off until it drives away (the controller sees to it).
+    return {"name": "carRig", "position": ARRIVE_FROM, "children": [
+        {"name": "car", "components": [{"type": "BoxCollider", "center": [0, 0.8, 0], "size": [4, 1.6, 1.8]}],
+         "children": children}]}
+
+
+def officer():
+    return mesh("officer", "Cylinder", "#1B2A4A", pos=(-4, 0.9, -1), scale=(0.6, 0.9, 0.6),
+                children=[mesh("cap", "Cube", "#101820", pos=(0, 1.05, 0), scale=(1.1, 0.2, 1.1))])
+
+
+def anchors():
+    return [anchor("cameraPos", *INTRO_START), anchor("policeCamerPos", *FACE_VIEW),
+            anchor("carMoveCamera", *DEPARTURE_VIEW)]
+
+
+def controller_refs():
+    return {"TrunkAnimator": "carRig/car/trunk", "Trunk": "carRig/car/trunk/hint",
+            "cameraPos": "cameraPos", "policeCamerPos": "policeCamerPos", "carMoveCamera": "carMoveCamera",
+            "car": "carRig/car", "map": "", "sliderMinFrame": 300, "sliderMaxFrame": 600,
+            "carCollider": "carRig/car"}
+
+
+def map1_template():
+    refs = controller_refs()
+    refs.update({"smoke1": "carRig/car/smoke1", "smoke2": "carRig/car/smoke2"})
+    return {"name": "map8", "components": [
+        dict({"type": "Map1"}, **refs),
+        {"type": "PlayableDirector", "timeline": "Prefab/Map/Timeline/map8", "playOnAwake": True}],
+        "children": anchors() + [officer(), car(smoke=True)]}
+
+
+def map2_template():
+    refs = controller_refs()
+    refs.update({"offenderAnimator": "offender/body", "money": "carRig/car/trunk/money",
+                 "offenderShoukao": "offender/body/shoukao", "smoke1": None, "smoke2": None})
+    offender = {"name": "offender", "position": [-0.3, 0.5, 3], "children": [
+        mesh("body", "Cylinder", "#B5651D", scale=(0.5, 0.6, 0.5),
+             components=[{"type": "Animator", "controller": OFFENDER}],
+             children=[mesh("head", "Cube", "#E0B48A", pos=(0, 1.3, 0), scale=(0.8, 0.6, 0.8)),
+                       mesh("shoukao", "Cube", "#C0C0C0", pos=(0, 0.2, -0.6), scale=(1.2, 0.15, 0.2),
+                            active=False)])]}
+    money = mesh("money", "Cube", "#3C8D3C", pos=(0, 2.5, 0), scale=(0.6, 1.2, 0.35))
+    return {"name": "map23", "components": [
+        dict({"type": "Map2"}, **refs),
+        {"type": "PlayableDirector", "timeline": "Prefab/Map/Timeline/map23", "playOnAwake": True}],
+        "children": anchors() + [officer(), car(trunk_children=[money]), offender]}
+
+
+def track(target, length, curves):
+    return {"type": "animation", "target": target,
+            "clips": [{"start": 0, "end": length, "clip": {"length": length, "loop": False, "curves": curves}}]}
+
+
+def pose_track(target, length, poses):
+    """The anchor's world pose at each time (it sits at the map's root), held after the last."""
+    return track(target, length, [
+        curve("", "Transform", "localPosition", [(t, p) for t, (p, _) in poses]),
+        curve("", "Transform", "localEulerAngles", [(t, r) for t, (_, r) in poses])])
+
+
+def intro_tracks(length):
+    return [
+        # The car rolls up to the barrier while the camera comes down behind the officer.
+        track("carRig", length, [curve("", "Transform", "localPosition",
+                                       [(0, ARRIVE_FROM), (4, STOP_AT), (length, STOP_AT)])]),
+        track("officer", length, [curve("", "Transform", "localPosition",
+                                        [(0, [-4, 0.9, -1]), (3, [-4, 0.9, -1]), (6.5, [-0.3, 0.9, 0.9]),
+                                         (length, [-0.3, 0.9, 0.9])])]),
+        pose_track("cameraPos", length, [(0, INTRO_START), (sec(450), FACE_VIEW), (length, FACE_VIEW)])]
+
+
+def map1_timeline():
+    length = 12.0
+    return {"duration": length, "tracks": intro_tracks(length) + [
+        pose_track("policeCamerPos", length, [(0, FACE_VIEW), (sec(300), PLATE_VIEW), (sec(450), FACE_VIEW),
+                                              (sec(600), TRUNK_VIEW), (length, TRUNK_VIEW)]),
+        {"type": "signal", "target": "", "signals": [{"time": sec(450), "method": "ShowSliderUI"}]}]}
+
+
+# The arrest, played on from frame 650: the driver is pulled out and cuffed, the camera leaves the
+# officer for the road and the car is driven off; the day is won three seconds after the last event.
+CUFFS_FRAME = 760
+CAMERA_FRAME = 800
+RESULT_FRAME = 820
+
+
+def map2_timeline():
+    length = 18.0
+    seat = [-0.3, 0.5, 3]
+    beside = [-0.3, 0.6, 1.3]
+    led_off = [-3.5, 0.6, -0.8]
+    arrest_view = ([-2.5, 2.2, -2.5], [18, 35, 0])
+    return {"duration": length, "tracks": intro_tracks(length) + [
+        pose_track("policeCamerPos", length, [(0, FACE_VIEW), (sec(300), PLATE_VIEW), (sec(450), FACE_VIEW),
+                                              (sec(600), TRUNK_VIEW), (sec(650), arrest_view),
+                                              (length, arrest_view)]),
+        track("offender", length, [curve("", "Transform", "localPosition",
+                                         [(0, seat), (sec(650), seat), (sec(740), beside), (sec(CUFFS_FRAME), beside),
+                                          (sec(900), led_off), (length, led_off)])]),
+        {"type": "signal", "target": "", "signals": [
+            {"time": sec(450), "method": "ShowSliderUI"},
+            {"time": sec(CUFFS_FRAME), "method": "CloseOffenderAnimator"},
+            {"time": sec(CAMERA_FRAME), "method": "CameraMove"},
+            {"time": sec(RESULT_FRAME), "method": "ShowGameResult"}]}]}
+
+
+def trunk_hint():
+    # The arrow over the lid bobs; the clip also keeps it shown, so switching the hint back on
+    # brings back an arrow that switching it off had hidden.
+    return {"defaultState": "bob", "states": [{"name": "bob", "clip": {"length": 0.8, "loop": True, "curves": [
+        curve("hint", "GameObject", "active", [(0, 1), (0.8, 1)], interpolation="constant"),
+        curve("hint", "Transform", "localPosition", [(0, [0, 1.1, 0]), (0.4, [0, 1.6, 0]), (0.8, [0, 1.1, 0])])]}}]}
+
+
+def smoke_puff():
+    return {"defaultState": "puff", "states": [{"name": "puff", "clip": {"length": 0.7, "loop": True, "curves": [
+        curve("", "Transform", "localScale", [(0, [0.4, 0.4, 0.4]), (0.7, [1.2, 1.2, 1.2])])]}}]}
+
+
+def offender_idle():
+    # Shifting from foot to foot while he waits.
+    return {"defaultState": "idle", "states": [{"name": "idle", "clip": {"length": 1.2, "loop": True, "curves": [
+        curve("", "Transform", "localEulerAngles", [(0, [0, 0, -4]), (0.6, [0, 0, 4]), (1.2, [0, 0, -4])])]}}]}
+
+
+FILES = {
+    "UI/MapUi1": lambda: map_ui(1),
+    "UI/MapUi2": lambda: map_ui(2),
+    CHECK_PULSE: check_pulse,
+    "Prefab/Map/map8": map1_template,
+    "Prefab/Map/map23": map2_template,
+    "Prefab/Map/Timeline/map8": map1_timeline,
+    "Prefab/Map/Timeline/map23": map2_timeline,
+    TRUNK_HINT: trunk_hint,
+    SMOKE: smoke_puff,
+    OFFENDER: offender_idle,
+}
+
+if __name__ == "__main__":
+    sys.exit(run(FILES))
