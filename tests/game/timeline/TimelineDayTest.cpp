@@ -181,7 +181,15 @@ TEST_F(TimelineDay, ATapOnTheTrunkSendsTheCarOffAndWinsFiveSecondsLater) {
   EXPECT_FALSE(carCollider->enabled());  // off until the car leaves, so the trunk takes the tap
   const float carX = map->car->position().x;
 
-  trunk->OnMouseUpAsButton();
+  // The player scrubs to the trunk and taps it where the camera shows it.
+  Drag(SliderOf(MapUi1::Inst->gameObject()), 1.0f);
+  const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(trunk->transform()->position());
+  ASSERT_GT(at.z, 0);
+  Eng().input().InjectPointerDown({at.x, at.y});
+  Eng().Step();
+  Eng().input().InjectPointerUp({at.x, at.y});
+  Eng().Step();
+  ASSERT_TRUE(trunk->tapped());
   const double tapAt = Eng().time().time;
   EXPECT_TRUE(map->trunkIsClick());
   EXPECT_FALSE(Shown(MapUi1::Inst->vqSlider()));

@@ -52,6 +52,7 @@ class TimelineDayTest : public GatewayTest {
     (void)engine::EventSystem::Current();
     engine::GameObject::Create("DelayDoSomeThing")->AddComponent<game::DelayDoSomeThing>();
     engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
     cam->AddComponent<engine::Camera>();
     cam->AddComponent<game::CameraManager>();
     game::GameManger::SetMaxLevel();
