@@ -46,6 +46,7 @@ void Map1::SetFrame(float frame) {
 }
 
 void Map1::ShowSliderUI() {
+  checking_ = true;
   SetFrame(SliderStopFrame);
   StartRoutine(DelaySetCameraParent());
   MapUi1::Create();

@@ -56,10 +56,15 @@ class Map1 : public engine::Component {
   engine::Routine DelaySetCameraParent();
   engine::Routine CameraMove();
   engine::Routine CarMove();
-  void TrunkTapped() { SetTrunkIsClick(); }
+  // The trunk opens once, and only once the check has begun: a tap while the car is still
+  // arriving would otherwise decide the day before the player has seen the card.
+  void TrunkTapped() {
+    if (checking_ && !TrunkIsClick) SetTrunkIsClick();
+  }
 
   int FrameValue = 0;
   bool TrunkIsClick = false;
+  bool checking_ = false;
 };
 
 }  // namespace game

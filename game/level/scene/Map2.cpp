@@ -55,6 +55,7 @@ void Map2::SetFrame(float frame, bool IsPause) {
 }
 
 void Map2::ShowSliderUI() {
+  checking_ = true;
   SetFrame(SliderStopFrame, true);
   StartRoutine(DelaySetCameraParent());
   MapUi2::Create();

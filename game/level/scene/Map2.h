@@ -63,12 +63,17 @@ class Map2 : public engine::Component {
   engine::Routine CameraMove();
   engine::Routine CarMove();
   engine::Routine ShowGameResult();
-  void TrunkTapped() { SetTrunkIsClick(); }
+  // The trunk opens once, and only once the check has begun: a tap while the car is still
+  // arriving would otherwise decide the day before the player has seen the card.
+  void TrunkTapped() {
+    if (checking_ && !TrunkIsClick) SetTrunkIsClick();
+  }
   void StartCameraMove() { StartRoutine(CameraMove()); }
   void StartShowGameResult() { StartRoutine(ShowGameResult()); }
 
   int FrameValue = 0;
   bool TrunkIsClick = false;
+  bool checking_ = false;
 };
 
 }  // namespace game

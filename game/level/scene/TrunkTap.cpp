@@ -6,8 +6,6 @@
 namespace game {
 
 void TrunkTap::OnMouseUpAsButton() {
-  if (tapped_) return;
-  tapped_ = true;
   engine::GameObject* to = target.Get();
   if (!to || engine::EventDispatch::Send(to, method, {}) == 0)
     engine::Log::Error("TrunkTap on \"", gameObject()->name(), "\": nothing answers \"", method, "\"");

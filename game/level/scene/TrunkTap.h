@@ -1,6 +1,6 @@
 #pragma once
 // Passes a tap on the trunk's collider to the scripted day's controller, by the name of its
-// handler, once: the trunk decides the day, so a second tap must not run the decision again.
+// handler; the controller decides whether the tap counts.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -21,12 +21,7 @@ class TrunkTap : public engine::Component, public engine::PhysicsListener {
   engine::Handle<engine::GameObject> target;
   std::string method = "SetTrunkIsClick";
 
-  bool tapped() const { return tapped_; }
-
   void OnMouseUpAsButton() override;
-
- private:
-  bool tapped_ = false;
 };
 
 }  // namespace game

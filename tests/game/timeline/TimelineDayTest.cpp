@@ -172,10 +172,16 @@ TEST_F(TimelineDay, ChecksKeepTheirStampAndBringTheDecisionButtonsAfterEachSlide
 }
 
 TEST_F(TimelineDay, ATapOnTheTrunkSendsTheCarOffAndWinsFiveSecondsLater) {
-  ReachTheCheck(Map1Level);
+  PlayDay(Map1Level);
+  RunUntilDayTime(3);
   Map1* map = Map1::Inst.Get();
   TrunkTap* trunk = Trunk();
   ASSERT_NE(trunk, nullptr);
+  trunk->OnMouseUpAsButton();  // the car is still arriving: too early to open the trunk
+  EXPECT_FALSE(map->trunkIsClick());
+  RunUntilDayTime(8.5);
+  EXPECT_FALSE(map->trunkIsClick());
+  EXPECT_EQ(Calls("ShowSliderUI"), 1);
   engine::BoxCollider* carCollider = map->carCollider.Get();
   ASSERT_NE(carCollider, nullptr);
   EXPECT_FALSE(carCollider->enabled());  // off until the car leaves, so the trunk takes the tap
@@ -189,7 +195,7 @@ TEST_F(TimelineDay, ATapOnTheTrunkSendsTheCarOffAndWinsFiveSecondsLater) {
   Eng().Step();
   Eng().input().InjectPointerUp({at.x, at.y});
   Eng().Step();
-  ASSERT_TRUE(trunk->tapped());
+  ASSERT_TRUE(map->trunkIsClick());
   const double tapAt = Eng().time().time;
   EXPECT_TRUE(map->trunkIsClick());
   EXPECT_FALSE(Shown(MapUi1::Inst->vqSlider()));
