@@ -34,6 +34,8 @@ struct TemplateField {
 struct TemplateComponent {
   const TypeInfo* type = nullptr;
   std::vector<TemplateField> fields;
+  // "enabled": false starts the component switched off (it wakes, but gets no OnEnable or Update).
+  bool enabled = true;
 };
 
 struct TemplateNode {

@@ -88,7 +88,11 @@ bool TemplateInstantiator::Build(const Template& tpl, Transform* parent, bool sc
     if (n.rotation) t->SetLocalEulerAngles(*n.rotation);
     if (n.scale) t->SetLocalScale(*n.scale);
     components[i].reserve(n.components.size());
-    for (const TemplateComponent& c : n.components) components[i].push_back(go->AddComponentDeferred(c.type->create()));
+    for (const TemplateComponent& c : n.components) {
+      Component* made = go->AddComponentDeferred(c.type->create());
+      if (!c.enabled) made->SetEnabled(false);
+      components[i].push_back(made);
+    }
   }
 
   // Passes 2 and 3: values, then references, each in the order they were written.

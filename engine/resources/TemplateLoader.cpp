@@ -225,6 +225,15 @@ class TemplateFileBuilder {
     return fields.size() - 1;
   }
 
+  // Every component takes "enabled" unless its type registers a field of that name itself.
+  bool SetEnabled(TemplateComponent& comp, const TypeInfo& type, const std::string& key, const OJson& value,
+                  const std::string& where) {
+    if (key != "enabled" || type.FindField(key)) return false;
+    if (!value.is_boolean()) Refuse(where + ": component " + type.name + ": \"enabled\" must be true or false");
+    comp.enabled = value.get<bool>();
+    return true;
+  }
+
   void AddComponent(int index, const OJson& c, const std::string& where) {
     if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
       Refuse(where + ": each component must be an object with a \"type\", got " + c.dump());
@@ -240,6 +249,7 @@ class TemplateFileBuilder {
     const int compIndex = static_cast<int>(node.components.size());
     for (const auto& [key, value] : c.items()) {
       if (key == "type" || IsComment(key)) continue;
+      if (SetEnabled(comp, *type, key, value, where)) continue;
       const FieldInfo* field = type->FindField(key);
       if (!field) Refuse(where + ": component " + typeName + ": unknown field \"" + key + "\"");
       const size_t at = SetField(comp.fields, field, value, where);
@@ -292,6 +302,7 @@ class TemplateFileBuilder {
       TemplateComponent& comp = nodes()[static_cast<size_t>(t.node)].components[static_cast<size_t>(t.component)];
       for (const auto& [key, value] : t.changes->items()) {
         if (IsComment(key)) continue;
+        if (SetEnabled(comp, *comp.type, key, value, at)) continue;
         const FieldInfo* field = comp.type->FindField(key);
         if (!field) Refuse(at + ": component " + comp.type->name + ": unknown field \"" + key + "\"");
         const size_t fieldAt = SetField(comp.fields, field, value, at);

@@ -235,13 +235,38 @@ TEST_F(ResourcesTest, LintListsEveryTemplateAndReportsWithoutWaking) {
   EXPECT_TRUE(has("Bad/Syntax"));       // unreadable, so the lint must see it
   EXPECT_FALSE(has("Data/Settings"));   // plain data, not a node tree
   EXPECT_TRUE(std::is_sorted(all.begin(), all.end()));
-  EXPECT_EQ(Resources::ListTemplates("Props"), (std::vector<std::string>{"Props/Booth", "Props/Gate", "Props/Lamp"}));
+  EXPECT_EQ(Resources::ListTemplates("Props"),
+            (std::vector<std::string>{"Props/Booth", "Props/Gate", "Props/Lamp", "Props/Switched"}));
 
   EXPECT_TRUE(Resources::Lint("Props/Gate").empty());
   const auto errors = Resources::Lint("Bad/BadValue");
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("node \"car/wheel\""), std::string::npos) << errors[0];
   EXPECT_TRUE(Probe::AwakeOrder().empty());
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// A component written "enabled": false wakes with the rest but stays switched off.
+TEST_F(ResourcesTest, ComponentsCanStartSwitchedOff) {
+  GameObject* root = Resources::Instantiate("Props/Switched");
+  ASSERT_NE(root, nullptr);
+  auto probes = root->GetComponents<Probe>();
+  ASSERT_EQ(probes.size(), 2u);
+  EXPECT_FALSE(probes[0]->enabled());
+  EXPECT_EQ(probes[0]->enables, 0);
+  EXPECT_TRUE(probes[1]->enabled());
+  EXPECT_EQ(probes[1]->enables, 1);
+  EXPECT_EQ(Probe::AwakeOrder().front(), "off");  // it still woke
+  engine.Step();
+  EXPECT_FALSE(probes[0]->started);
+  Probe* lamp = root->transform()->Find("lamp")->gameObject()->GetComponent<Probe>();
+  ASSERT_NE(lamp, nullptr);
+  EXPECT_FALSE(lamp->enabled());  // switched off through an override
 }
 
 }  // namespace
