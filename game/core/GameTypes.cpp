@@ -37,6 +37,9 @@
 #include "game/progression/OfficerStateUI.h"
 #include "game/progression/SignInUI.h"
 #include "game/progression/SkinGroup.h"
+#include "game/progression/SkinHouse.h"
+#include "game/progression/SkinHouseUI.h"
+#include "game/progression/SkinUI.h"
 #include "game/sdk/InterstitialTips.h"
 #include "game/sdk/QuorvaneHelper.h"
 #include "game/sdk/VideoButton.h"
@@ -83,6 +86,9 @@ void RegisterGameTypes() {
     TypeRegistry::Add<OfficerStateUI>();
     TypeRegistry::Add<SignInUI>();
     TypeRegistry::Add<SkinGroup>();
+    TypeRegistry::Add<SkinUI>();
+    TypeRegistry::Add<SkinHouse>();
+    TypeRegistry::Add<SkinHouseUI>();
     RegisterSoundTypes();
   });
 }
