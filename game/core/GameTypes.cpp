@@ -31,11 +31,22 @@
 #include "game/level/ui/MapUi2.h"
 #include "game/level/ui/NewHelp.h"
 #include "game/progression/GameResult.h"
+#include "game/progression/Home.h"
+#include "game/progression/HomeDecoration.h"
+#include "game/progression/HomeMoneyProgress.h"
+#include "game/progression/HomeRole.h"
+#include "game/progression/HomeTool.h"
+#include "game/progression/HomeUI.h"
+#include "game/progression/HomeUnloackLogic.h"
+#include "game/progression/HomeUnloackLogicRoom2OpenDoor.h"
+#include "game/progression/HomeUnloackLogicRoom3OpenDoor.h"
+#include "game/progression/HomeVideoProgress.h"
 #include "game/progression/MoneyEffectUi.h"
 #include "game/progression/MoneyParticleEffect.h"
 #include "game/progression/NewOfficerStateUI.h"
 #include "game/progression/OfficerStateUI.h"
 #include "game/progression/SignInUI.h"
+#include "game/progression/Room.h"
 #include "game/progression/SkinGroup.h"
 #include "game/progression/SkinHouse.h"
 #include "game/progression/SkinHouseUI.h"
@@ -89,6 +100,17 @@ void RegisterGameTypes() {
     TypeRegistry::Add<SkinUI>();
     TypeRegistry::Add<SkinHouse>();
     TypeRegistry::Add<SkinHouseUI>();
+    TypeRegistry::Add<Home>();
+    TypeRegistry::Add<HomeDecoration>();
+    TypeRegistry::Add<HomeMoneyProgress>();
+    TypeRegistry::Add<HomeRole>();
+    TypeRegistry::Add<HomeTool>();
+    TypeRegistry::Add<HomeUI>();
+    TypeRegistry::Add<HomeUnloackLogic>();
+    TypeRegistry::Add<HomeUnloackLogicRoom2OpenDoor>();
+    TypeRegistry::Add<HomeUnloackLogicRoom3OpenDoor>();
+    TypeRegistry::Add<HomeVideoProgress>();
+    TypeRegistry::Add<Room>();
     RegisterSoundTypes();
   });
 }

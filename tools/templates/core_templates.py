@@ -164,7 +164,6 @@ def interstitial_tips():
 FILES = {
     "Game/Scenes/StartScene": start_scene,
     "Game/Scenes/GameScene": game_scene,
-    "Home/Home": home,
     "UI/LoadingUI": loading_ui,
     "UI/Anim/LoadingCar": loading_car_anim,
     "UI/Anim/LoadingSmoke": loading_smoke_anim,

@@ -1,0 +1,22 @@
+#include "game/progression/HomeDecoration.h"
+
+#include "game/core/CameraManager.h"
+
+namespace game {
+
+engine::Handle<HomeDecoration> HomeDecoration::Inst;
+
+void HomeDecoration::Describe(engine::TypeBuilder<HomeDecoration>& t) {
+  t.Field("carPos", &HomeDecoration::carPos)
+      .Field("skyPos", &HomeDecoration::skyPos)
+      .Field("liftingLeverPos", &HomeDecoration::liftingLeverPos)
+      .Field("wallPos", &HomeDecoration::wallPos)
+      .Field("decoratePos", &HomeDecoration::decoratePos)
+      .Field("cameraPos", &HomeDecoration::cameraPos);
+}
+
+void HomeDecoration::Show() {
+  if (HomeDecoration* d = Inst.Get()) CameraManager::SetTarget(d->cameraPos.Get(), 0.25f);
+}
+
+}  // namespace game

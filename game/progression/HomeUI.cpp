@@ -1,0 +1,105 @@
+#include "game/progression/HomeUI.h"
+
+#include <charconv>
+
+#include "game/core/Api.h"
+#include "game/core/CameraManager.h"
+#include "game/core/FunctionSwitch.h"
+#include "game/core/UserData.h"
+#include "game/level/scene/Role.h"
+#include "game/progression/HomeRole.h"
+#include "game/progression/SkinGroup.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kListener = "HomeUI.UpdateMoney";
+}
+
+HomeUI* HomeUI::Create() {
+  if (HomeUI* open = Inst.Get()) {
+    open->gameObject()->SetActive(true);
+    open->transform()->SetAsFirstSibling();
+    return open;
+  }
+  return ScreenBase<HomeUI>::Create();
+}
+
+void HomeUI::Show() {
+  if (HomeUI* ui = Inst.Get()) ui->gameObject()->SetActive(true);
+}
+
+void HomeUI::SetHideButtonVisible(bool able) {
+  if (HomeUI* ui = Inst.Get())
+    if (engine::GameObject* back = ui->vqBack()) back->SetActive(able);
+}
+
+void HomeUI::Start() {
+  engine::Handle<HomeUI> self(this);
+  listening_ = true;
+  UserData::money.AddAction(Action::Keyed(this, kListener,
+                                          [self] {
+                                            if (HomeUI* ui = self.Get()) ui->UpdateMoney();
+                                          }),
+                            true);
+  if (Button* back = vqBack_Button()) back->onClick.AddListener([self] {
+      if (HomeUI* ui = self.Get()) ui->Hide();
+    });
+  if (Button* skin = vqSkin_Button()) skin->onClick.AddListener([self] {
+      if (HomeUI* ui = self.Get()) ui->OpenSkin();
+    });
+}
+
+void HomeUI::OnEnable() { RefreshSkinButton(); }
+
+void HomeUI::RefreshSkinButton() {
+  if (engine::GameObject* skin = vqSkin()) skin->SetActive(FunctionSwitch::IsOpenHomeSkin() && FunctionSwitch::CanShowSkin());
+}
+
+void HomeUI::UpdateMoney() {
+  Text* counter = vqmoneyValue_Text();
+  if (!counter) return;
+  const int balance = UserData::money.GetInt();
+  if (IsFirst) {
+    IsFirst = false;
+    counter->SetText(std::to_string(balance));
+    return;
+  }
+  int shown = 0;
+  const std::string& now = counter->text();
+  std::from_chars(now.data(), now.data() + now.size(), shown);
+  engine::Handle<Text> text(counter);
+  Api::ValueToValue(shown, balance, kCountTime, 0, [text](int v) {
+    if (Text* t = text.Get()) t->SetText(std::to_string(v));
+  });
+}
+
+void HomeUI::OnClose() {
+  if (listening_) UserData::money.RemoveAction(Action::Keyed(this, kListener, nullptr));
+  listening_ = false;
+}
+
+void HomeUI::OnDestroy() { OnClose(); }
+
+void HomeUI::LeaveHome() {
+  CameraManager::ClearHomeTarget();
+  if (Role* role = Role::Inst.Get())
+    if (HomeRole* walk = role->GetComponent<HomeRole>()) engine::Object::Destroy(walk);
+}
+
+void HomeUI::Hide() {
+  gameObject()->SetActive(false);
+  LeaveHome();
+  if (IsOpen) {
+    IsOpen = false;
+    SkinGroup::ResetInit();
+    SkinGroup::DoInit(nullptr);
+  }
+}
+
+void HomeUI::OpenSkin() {
+  IsOpen = true;
+  gameObject()->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,72 @@
+#pragma once
+// The home's overlay: the money counter, Back (to the checkpoint) and Skin (to the skin house).
+// Made on the first visit, then only hidden and shown.
+#include "game/core/ButtonSoundEffect.h"
+#include "game/core/ScreenBase.h"
+
+namespace game {
+
+class HomeUI : public ScreenBase<HomeUI> {
+ public:
+  ENGINE_COMPONENT(HomeUI, void)
+  static void Describe(engine::TypeBuilder<HomeUI>& t) {
+    t.Field("IsFirst", &HomeUI::IsFirst).Field("IsOpen", &HomeUI::IsOpen);
+  }
+
+  static constexpr float kCountTime = 1.0f;
+
+  SCREEN_ROOT(HomeUI)
+  SCREEN_ROOT_COMPONENT(HomeUI, RectTransform)
+  SCREEN_NODE(moneyBg)
+  SCREEN_NODE_COMPONENT(moneyBg, RectTransform)
+  SCREEN_NODE_COMPONENT(moneyBg, CanvasRenderer)
+  SCREEN_NODE_COMPONENT(moneyBg, Image)
+  SCREEN_NODE(moneyicon)
+  SCREEN_NODE_COMPONENT(moneyicon, RectTransform)
+  SCREEN_NODE_COMPONENT(moneyicon, CanvasRenderer)
+  SCREEN_NODE_COMPONENT(moneyicon, Image)
+  SCREEN_NODE(moneyValue)
+  SCREEN_NODE_COMPONENT(moneyValue, RectTransform)
+  SCREEN_NODE_COMPONENT(moneyValue, CanvasRenderer)
+  SCREEN_NODE_COMPONENT(moneyValue, Text)
+  SCREEN_NODE(Back)
+  SCREEN_NODE_COMPONENT(Back, RectTransform)
+  SCREEN_NODE_COMPONENT(Back, CanvasRenderer)
+  SCREEN_NODE_COMPONENT(Back, Image)
+  SCREEN_NODE_COMPONENT(Back, Button)
+  SCREEN_NODE_COMPONENT(Back, ButtonSoundEffect)
+  SCREEN_NODE(Skin)
+  SCREEN_NODE_COMPONENT(Skin, RectTransform)
+  SCREEN_NODE_COMPONENT(Skin, CanvasRenderer)
+  SCREEN_NODE_COMPONENT(Skin, Image)
+  SCREEN_NODE_COMPONENT(Skin, Button)
+  SCREEN_NODE_COMPONENT(Skin, ButtonSoundEffect)
+
+  bool IsFirst = true;
+  bool IsOpen = false;
+
+  // The existing screen is shown again, beneath the other screens.
+  static HomeUI* Create();
+  static void Show();
+  static void SetHideButtonVisible(bool able);
+
+  void Hide();
+  void OpenSkin();
+  void UpdateMoney();
+
+ protected:
+  void Start() override;
+  void OnEnable() override;
+  void OnClose() override;
+  void OnDestroy() override;
+
+ private:
+  void RefreshSkinButton();
+  // What leaving asks of the home itself: the camera stops following, the officer drops the
+  // walking component (which stops every pad).
+  static void LeaveHome();
+
+  bool listening_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,223 @@
+#!/usr/bin/env python3
+"""Writes the home: the walkable house with its three rooms, their furniture and pads, the door
+sequences and the anchors (Home/Home), and the home screen (UI/HomeUI). Run from anywhere; files
+go under assets/. `--check` compares instead of writing.
+
+The home camera looks along world -x, so screen right is world +z: rooms are laid out along z."""
+import sys
+
+from templategen import rect, run
+
+HOME_POS = [0, 0, 200]
+# Pose of the home view, relative to the home: above and behind the officer's anchor, looking -x.
+CAMERA_POS = [9, 8, 0]
+CAMERA_ROT = [40, -90, 0]
+
+
+def mesh(name, primitive, color, pos=(0, 0, 0), scale=(1, 1, 1), rotation=(0, 0, 0), children=None, active=True):
+    node = {"name": name, "position": list(pos), "rotation": list(rotation), "scale": list(scale),
+            "components": [{"type": "MeshFilter", "mesh": primitive},
+                           {"type": "MeshRenderer", "materials": [{"kind": "lit", "color": color}]}]}
+    if children:
+        node["children"] = children
+    if not active:
+        node["active"] = False
+    return node
+
+
+def empty(name, pos=(0, 0, 0), rotation=(0, 0, 0), children=None, components=None, active=True):
+    node = {"name": name, "position": list(pos), "rotation": list(rotation)}
+    if components:
+        node["components"] = components
+    if children:
+        node["children"] = children
+    if not active:
+        node["active"] = False
+    return node
+
+
+def text3d(name, value, pos, size=0.25, color="#FFFFFF"):
+    return {"name": name, "position": list(pos), "rotation": [90, -90, 0],
+            "components": [{"type": "TextMesh", "text": value, "characterSize": size, "color": color}]}
+
+
+def sprite(name, color, pos=(0, 0.02, 0), size=(1.6, 1.6), arc=False):
+    comp = {"type": "SpriteRenderer", "color": color, "size": list(size)}
+    if arc:
+        comp["materials"] = [{"kind": "transparent", "color": "#FFFFFF", "floats": {"_Arc2": 360}}]
+    return {"name": name, "position": list(pos), "rotation": [90, -90, 0], "components": [comp]}
+
+
+def money_pad(path):
+    """The floor pad a tool is bought on; `path` is the pad's node path from the home's root."""
+    return empty("pad", pos=(1.6, 0, 0), components=[
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.5, 0], "size": [1.6, 1, 1.6]},
+        {"type": "HomeMoneyProgress", "progressBg": path + "/bg", "progressContent": path + "/ring",
+         "icon": path + "/icon", "value": path + "/value", "ToolName": path + "/name",
+         "boxCollider": path}], children=[
+        sprite("bg", "#00000080"),
+        sprite("ring", "#FFD23F", pos=(0, 0.03, 0), arc=True),
+        sprite("icon", "#FFFFFF", pos=(0, 0.04, 0), size=(0.7, 0.7)),
+        text3d("value", "0", (0, 0.05, -0.55)),
+        text3d("name", "", (0, 0.05, 0.6), size=0.18)])
+
+
+def video_pad(path):
+    return empty("videoPad", pos=(1.6, 0, 0), components=[
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.5, 0], "size": [1.6, 1, 1.6]},
+        {"type": "HomeVideoProgress", "progressBg": path + "/bg", "progressContent": path + "/ring",
+         "value": path + "/value", "signText": path + "/sign", "videoIcon": path + "/video",
+         "videoConnect": path + "/waiting"}], children=[
+        sprite("bg", "#00000080"),
+        sprite("ring", "#5BD35B", pos=(0, 0.03, 0), arc=True),
+        text3d("value", "1500", (0, 0.05, -0.5)),
+        text3d("sign", "100%", (0, 0.05, 0.5), size=0.18),
+        sprite("video", "#FFFFFF", pos=(0, 0.04, 0), size=(0.5, 0.5)),
+        sprite("waiting", "#888888", pos=(0, 0.04, 0), size=(0.5, 0.5))])
+
+
+def tool(room_path, name, tid, cost, name_key, pos, model, need=0, hide_need=False, effect=0, video=False):
+    """A piece of furniture: its model (hidden until bought) and the pad in front of it."""
+    path = room_path + "/" + name
+    comp = {"type": "HomeTool", "Id": tid, "NeedId": need, "IsHideNeedId": hide_need, "CostMoney": cost,
+            "iconId": tid, "nameKey": name_key, "item": path + "/item", "unlockEffect": effect}
+    if video:
+        comp["viodeProgress"] = path + "/videoPad"
+        pad = video_pad(path + "/videoPad")
+    else:
+        comp["progress"] = path + "/pad"
+        pad = money_pad(path + "/pad")
+    item = model
+    item["name"] = "item"
+    return empty(name, pos=pos, components=[comp], children=[item, pad])
+
+
+def lock_cube(room_path, pos):
+    return mesh("lockCube", "Cube", "#3A3A3A", pos=pos, scale=(0.4, 2.4, 3), active=False, children=[
+        text3d("tips", "", (1.3, 0.2, 0), size=0.12)])
+
+
+def room1():
+    p = "room1"
+    tools = [
+        tool(p, "sofa", 1, 300, 161001, (-2, 0, -2), mesh("m", "Cube", "#B5523B", scale=(1, 0.8, 2))),
+        tool(p, "table", 2, 500, 161002, (-2, 0, 1), mesh("m", "Cube", "#8A5A2B", scale=(0.8, 0.6, 0.8))),
+        tool(p, "tv", 3, 800, 161003, (-3.5, 0, 0), mesh("m", "Cube", "#222222", scale=(0.2, 1, 1.6)),
+             need=2),
+        tool(p, "cash", 4, 0, 161004, (0, 0, 2.5), mesh("m", "Cube", "#FFFFFF", scale=(0.1, 0.1, 0.1)),
+             video=True),
+    ]
+    return empty(p, pos=(0, 0, -8), components=[{"type": "Room", "Id": 1, "NeedDay": 0, "MaxShowNumber": 2}],
+                 children=[mesh("floor", "Cube", "#D8C8A8", pos=(0, -0.05, 0), scale=(8, 0.1, 7))] + tools)
+
+
+def room2():
+    p = "room2"
+    logic = p + "/door"
+    tools = [
+        tool(p, "bed", 1, 1000, 161005, (-2, 0, -1.5), mesh("m", "Cube", "#4F78B5", scale=(2, 0.6, 1.4))),
+        tool(p, "lamp", 2, 600, 161006, (-3, 0, 2), mesh("m", "Cylinder", "#F2E394", scale=(0.3, 1.4, 0.3))),
+        tool(p, "wardrobe", 3, 1500, 161007, (-3.5, 0, 0), mesh("m", "Cube", "#6B4226", scale=(0.6, 2.2, 1.4)),
+             effect=1),
+    ]
+    return empty(p, pos=(0, 0, 0), components=[
+        {"type": "Room", "Id": 2, "NeedDay": 3, "MaxShowNumber": 2, "lockCube": p + "/lockCube",
+         "unlockTips": p + "/lockCube/tips", "UnloackLogic": logic}], children=[
+        mesh("floor", "Cube", "#C9D6DF", pos=(0, -0.05, 0), scale=(8, 0.1, 7)),
+        lock_cube(p, (2.5, 1.2, 0)),
+        empty("door", pos=(3, 0, 0), components=[
+            {"type": "HomeUnloackLogicRoom2OpenDoor", "leftDoor": logic + "/left", "rightDoor": logic + "/right",
+             "cameraPos": logic + "/camera", "smoke": logic + "/smoke"}], children=[
+            empty("left", pos=(0, 0, -1), children=[mesh("m", "Cube", "#A0522D", pos=(0, 1.1, 0.5),
+                                                           scale=(0.1, 2.2, 1))]),
+            empty("right", pos=(0, 0, 1), children=[mesh("m", "Cube", "#A0522D", pos=(0, 1.1, -0.5),
+                                                            scale=(0.1, 2.2, 1))]),
+            empty("camera", pos=(6, 5, 0), rotation=(35, -90, 0)),
+            mesh("smoke", "Sphere", "#EEEEEE", pos=(0, 1, 0), scale=(1.5, 1.5, 1.5), active=False)]),
+    ] + tools)
+
+
+def room3():
+    p = "room3"
+    logic = p + "/door"
+    tools = [
+        tool(p, "desk", 1, 1200, 161008, (-2, 0, -1), mesh("m", "Cube", "#7A6A53", scale=(1, 0.8, 1.8))),
+        tool(p, "rug", 2, 900, 161009, (0, 0, 0), mesh("m", "Cube", "#9C2F45", scale=(2, 0.02, 3)), effect=2),
+        tool(p, "shelf", 3, 2000, 161010, (-3.5, 0, 2), mesh("m", "Cube", "#5C4033", scale=(0.4, 2, 1.2)),
+             need=1, hide_need=False),
+    ]
+    return empty(p, pos=(0, 0, 8), components=[
+        {"type": "Room", "Id": 3, "NeedDay": 6, "MaxShowNumber": 2, "lockCube": p + "/lockCube",
+         "unlockTips": p + "/lockCube/tips", "UnloackLogic": logic}], children=[
+        mesh("floor", "Cube", "#E3D5CA", pos=(0, -0.05, 0), scale=(8, 0.1, 7)),
+        lock_cube(p, (2.5, 1.2, 0)),
+        empty("door", pos=(3, 0, 0), components=[
+            {"type": "HomeUnloackLogicRoom3OpenDoor", "door": logic + "/hinge", "cameraPos": logic + "/camera",
+             "smoke": logic + "/smoke", "doorRotate": [0, 450, 0]}], children=[
+            empty("hinge", pos=(0, 0, -1), children=[mesh("m", "Cube", "#A0522D", pos=(0, 1.1, 1),
+                                                            scale=(0.1, 2.2, 2))]),
+            empty("camera", pos=(6, 5, 0), rotation=(35, -90, 0)),
+            mesh("smoke", "Sphere", "#EEEEEE", pos=(0, 1, 0), scale=(1.5, 1.5, 1.5), active=False)]),
+    ] + tools)
+
+
+def home():
+    return {
+        "// what": "The walkable home: three rooms along z (the second opens on day 3, the third on day 6), "
+                   "the home camera pose, the officer's anchor, the payment coin and the decoration anchors.",
+        "name": "Home", "position": HOME_POS,
+        "components": [{"type": "Home", "cameraPos": "cameraPos", "rolePos": "rolePos", "moneyItem": "coin"},
+                       {"type": "HomeDecoration", "cameraPos": "decoration/camera", "carPos": "decoration/car",
+                        "skyPos": "decoration/sky", "liftingLeverPos": "decoration/lever",
+                        "wallPos": "decoration/wall", "decoratePos": "decoration/decorate"}],
+        "children": [
+            empty("cameraPos", pos=CAMERA_POS, rotation=CAMERA_ROT),
+            empty("rolePos", pos=(1, 0, -8), rotation=(0, -90, 0)),
+            mesh("coin", "Cylinder", "#FFD23F", scale=(0.3, 0.04, 0.3), rotation=(0, 0, 90)),
+            empty("decoration", children=[empty("camera", pos=(12, 10, 0), rotation=(45, -90, 0)),
+                                          empty("car"), empty("sky"), empty("lever"), empty("wall"),
+                                          empty("decorate")]),
+            room1(), room2(), room3(),
+        ]}
+
+
+def image(color, touch=True):
+    c = {"type": "Image", "color": color}
+    if not touch:
+        c["raycastTarget"] = False
+    return c
+
+
+def home_ui():
+    return {
+        "// what": "The home's overlay: the money counter at the top, Back at the top left and Skin at the "
+                   "bottom right. It lies first among the screens, beneath the others.",
+        "name": "HomeUI", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                                   "sizeDelta": [0, 0], "anchoredPosition": [0, 0]},
+        "children": [
+            {"name": "moneyBg", "rect": rect((0.5, 1), pivot=(0.5, 1), size=(420, 110), pos=(0, -60)),
+             "components": [{"type": "CanvasRenderer"}, image("#00000099", touch=False)],
+             "children": [
+                 {"name": "moneyicon", "rect": rect((0, 0.5), size=(80, 80), pos=(60, 0)),
+                  "components": [{"type": "CanvasRenderer"}, image("#FFD23F", touch=False)]},
+                 {"name": "moneyValue", "rect": rect((0.5, 0.5), size=(280, 100), pos=(40, 0)),
+                  "components": [{"type": "CanvasRenderer"},
+                                 {"type": "Text", "text": "0", "fontSize": 60, "color": "#FFFFFF",
+                                  "alignment": "MiddleCenter", "raycastTarget": False}]}]},
+            {"name": "Back", "rect": rect((0, 1), pivot=(0, 1), size=(160, 160), pos=(40, -40)),
+             "components": [{"type": "CanvasRenderer"}, image("#E94F37"), {"type": "Button"},
+                            {"type": "ButtonSoundEffect"}]},
+            {"name": "Skin", "rect": rect((1, 0), pivot=(1, 0), size=(200, 200), pos=(-40, 260)),
+             "components": [{"type": "CanvasRenderer"}, image("#3F88C5"), {"type": "Button"},
+                            {"type": "ButtonSoundEffect"}]},
+        ]}
+
+
+FILES = {
+    "Home/Home": home,
+    "UI/HomeUI": home_ui,
+}
+
+
+if __name__ == "__main__":
+    sys.exit(run(FILES))
