@@ -2,6 +2,7 @@
 
 #include "../core/GameFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "game/core/CameraManager.h"
@@ -212,6 +213,49 @@ TEST_F(HomeTest, VideoPadFillsOnlyWithAVideoAndMovesUpTheSteps) {
   EXPECT_EQ(UserData::HomeMoneyVideoLevel.GetInt(), 19);
   EXPECT_EQ(At<engine::TextMesh>("room1/cash/videoPad/value")->text, "10500");
   EXPECT_EQ(At<engine::TextMesh>("room1/cash/videoPad/sign")->text, "700%");
+}
+
+// A drag walks the officer the way the finger points (right is +z, up is -x), at full speed
+// whatever the drag length; a press during a room opening is ignored for good.
+TEST_F(HomeTest, DragWalksTheOfficerAndAnOpeningBlocksThePress) {
+  SetDay(1);
+  Home::ComeHome();
+  Eng().RunFrames(2);
+  HomeRole* walk = Role::Inst->GetComponent<HomeRole>();
+  ASSERT_NE(walk, nullptr);
+  ASSERT_NE(Role::Inst->GetComponent<engine::CharacterController>(), nullptr);
+
+  Eng().input().InjectPointerDown({100, 100});
+  Eng().RunFrames(2);
+  EXPECT_TRUE(walk->IsMouseDowm);
+  EXPECT_EQ(walk->dir, engine::Vector3(0, 0, 0));  // held still: no walk
+  Eng().input().InjectPointerMove({101, 100});
+  Eng().RunFrames(1);
+  EXPECT_NEAR(walk->dir.z, 1, 1e-5f);
+  Eng().input().InjectPointerMove({100, 400});
+  Eng().RunFrames(1);
+  EXPECT_NEAR(walk->dir.x, -1, 1e-5f);
+  Eng().input().InjectPointerUp({100, 400});
+  Eng().RunFrames(2);
+  EXPECT_FALSE(walk->IsMouseDowm);
+  EXPECT_EQ(walk->dir, engine::Vector3(0, 0, 0));
+
+  HomeRole::CanOp = false;
+  Eng().input().InjectPointerDown({100, 100});
+  Eng().RunFrames(2);
+  HomeRole::CanOp = true;
+  Eng().input().InjectPointerMove({300, 100});
+  Eng().RunFrames(2);
+  EXPECT_FALSE(walk->IsMouseDowm);
+  EXPECT_EQ(walk->dir, engine::Vector3(0, 0, 0));
+  Eng().input().InjectPointerUp({300, 100});
+  Eng().RunFrames(2);
+
+  // Leaving drops the walking component and its capsule.
+  engine::Object::Destroy(walk);
+  Eng().RunFrames(2);
+  EXPECT_EQ(Role::Inst->GetComponent<HomeRole>(), nullptr);
+  EXPECT_EQ(Role::Inst->GetComponent<engine::CharacterController>(), nullptr);
 }
 
 }  // namespace
