@@ -14,6 +14,7 @@
 #include "game/progression/HomeMoneyProgress.h"
 #include "game/progression/HomeRole.h"
 #include "game/progression/HomeTool.h"
+#include "game/progression/HomeUI.h"
 #include "game/progression/HomeVideoProgress.h"
 #include "game/progression/Room.h"
 #include "game/sdk/QuorvaneHelper.h"
@@ -34,6 +35,7 @@ class HomeTest : public GameFixture {
     cam->AddComponent<CameraManager>();
     engine::GameObject::Create("runner")->AddComponent<DelayDoSomeThing>();
     engine::GameObject::Create("officer")->AddComponent<Role>();
+    engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
     home = KvUtils::Instantiate("Home/Home", nullptr);
     ASSERT_NE(home, nullptr);
   }
@@ -256,6 +258,42 @@ TEST_F(HomeTest, DragWalksTheOfficerAndAnOpeningBlocksThePress) {
   Eng().RunFrames(2);
   EXPECT_EQ(Role::Inst->GetComponent<HomeRole>(), nullptr);
   EXPECT_EQ(Role::Inst->GetComponent<engine::CharacterController>(), nullptr);
+}
+
+// The home screen: made on the first visit, only hidden by Back and shown again beneath the other
+// screens on the next; its counter follows the balance.
+TEST_F(HomeTest, HomeScreenIsReshownBeneathOthersAndCountsTheMoney) {
+  SetDay(1);
+  UserData::money.SetValue(5000);
+  Home::ComeHome();
+  Eng().RunFrames(2);
+  HomeUI* ui = HomeUI::Inst.Get();
+  ASSERT_NE(ui, nullptr);
+  EXPECT_EQ(ui->vqmoneyValue_Text()->text(), "5000");
+  UserData::money.SetValue(6000);
+  Eng().RunSeconds(0.5f);
+  const int halfway = std::stoi(ui->vqmoneyValue_Text()->text());
+  EXPECT_GT(halfway, 5000);
+  EXPECT_LT(halfway, 6000);
+  Eng().RunSeconds(0.6f);
+  EXPECT_EQ(ui->vqmoneyValue_Text()->text(), "6000");
+
+  HomeUI::SetHideButtonVisible(false);
+  EXPECT_FALSE(ui->vqBack()->activeSelf());
+  HomeUI::SetHideButtonVisible(true);
+
+  ui->Hide();
+  Eng().RunFrames(2);
+  EXPECT_FALSE(ui->gameObject()->activeSelf());
+  EXPECT_EQ(Role::Inst->GetComponent<HomeRole>(), nullptr);
+
+  engine::GameObject* other = engine::GameObject::Create("other");
+  other->transform()->SetParent(engine::GameObject::Find("Canvas")->transform(), false);
+  Home::ComeHome();
+  EXPECT_EQ(HomeUI::Inst.Get(), ui);
+  EXPECT_TRUE(ui->gameObject()->activeSelf());
+  EXPECT_EQ(ui->transform()->GetSiblingIndex(), 0);
+  EXPECT_NE(Role::Inst->GetComponent<HomeRole>(), nullptr);
 }
 
 }  // namespace
