@@ -17,8 +17,6 @@ class SkinHouse : public engine::Component {
   }
 
   static engine::Handle<SkinHouse> Inst;
-  // What brings the home screen back once the closing curtain has gone (set by the home).
-  static inline ED_Void ShowHome;
 
   engine::Handle<engine::Transform> cameraPos;
   engine::Handle<engine::Transform> rolePos;

@@ -5,7 +5,7 @@
 #include "game/core/DelayDoSomeThing.h"
 #include "game/level/scene/Role.h"
 #include "game/progression/SkinGroup.h"
-#include "game/progression/SkinHouse.h"
+#include "game/progression/HomeUI.h"
 
 namespace game {
 
@@ -92,7 +92,7 @@ void SkinHouseUI::DoClose(ED_Void finishCall) {
         SkinHouseUI* v = self.Get();
         if (!v) return;
         v->gameObject()->SetActive(false);
-        if (SkinHouse::ShowHome) SkinHouse::ShowHome();
+        HomeUI::Show();
       });
     });
   });

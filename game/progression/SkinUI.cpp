@@ -31,7 +31,6 @@ SkinUI* SkinUI::Create(bool _IsHome) {
   } else {
     ui = ScreenBase<SkinUI>::Create();
     if (!ui) return nullptr;
-    ui->transform()->SetAsFirstSibling();
   }
   ui->IsHome = _IsHome;
   return ui;

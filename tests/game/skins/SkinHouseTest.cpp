@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/core/CameraManager.h"
+#include "game/progression/HomeUI.h"
 #include "game/progression/SkinHouse.h"
 #include "game/progression/SkinHouseUI.h"
 
@@ -22,17 +23,18 @@ class SkinHouseTest : public SkinsTest {
     camera->AddComponent<CameraManager>();
     camera->transform()->SetEulerAngles({20, 40, 0});
     house = engine::Resources::Instantiate("Home/skinhouse");
-    SkinHouse::ShowHome = [this] { ++homeShown; };
+    home = engine::GameObject::Create("HomeUI");
+    HomeUI::Inst = home->AddComponent<HomeUI>();
+    home->SetActive(false);
   }
   ~SkinHouseTest() override {
-    SkinHouse::ShowHome = nullptr;
     CameraManager::StopUpdate = false;
   }
   engine::Transform* Anchor(const char* name) { return house->transform()->Find(name); }
 
   engine::GameObject* camera = nullptr;
   engine::GameObject* house = nullptr;
-  int homeShown = 0;
+  engine::GameObject* home = nullptr;
 };
 
 // Entering: curtain, camera into the house, the row laid out anew on the house's anchor, the shop
@@ -43,7 +45,7 @@ TEST_F(SkinHouseTest, EnterAndLeaveTheHouse) {
   ASSERT_TRUE(SkinHouse::Inst);
   SkinHouse::Close([] { FAIL() << "the house is not open"; });  // nothing while not open
   Eng().RunSeconds(2);
-  EXPECT_EQ(homeShown, 0);
+  EXPECT_FALSE(home->activeSelf());
 
   SkinHouse::OpenSkin();
   Eng().RunSeconds(0.6f);
@@ -68,9 +70,9 @@ TEST_F(SkinHouseTest, EnterAndLeaveTheHouse) {
   const engine::Vector3 e = camera->transform()->eulerAngles();
   EXPECT_NEAR(e.x, 20, 1e-2f);
   EXPECT_NEAR(e.y, 40, 1e-2f);
-  EXPECT_EQ(homeShown, 0);
+  EXPECT_FALSE(home->activeSelf());
   Eng().RunSeconds(1.0f);
-  EXPECT_EQ(homeShown, 1);
+  EXPECT_TRUE(home->activeSelf());
   EXPECT_FALSE(SkinHouseUI::Inst->gameObject()->activeSelf());
 }
 
