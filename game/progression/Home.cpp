@@ -13,6 +13,7 @@
 #include "game/level/scene/Role.h"
 #include "game/progression/HomeRole.h"
 #include "game/progression/HomeUI.h"
+#include "game/progression/HomeUnloackLogic.h"
 #include "game/progression/Room.h"
 
 namespace game {
@@ -55,6 +56,7 @@ std::string Home::JoinIdSet(const std::vector<int>& ids) {
 
 void Home::Awake() {
   Inst = this;
+  HomeUnloackLogic::ResetForNewRun();
   moneyEffect = GameObjectCache::Make(moneyItem ? moneyItem->gameObject() : nullptr);
   roomList.clear();
   for (Room* room : gameObject()->GetComponentsInChildren<Room>(false)) roomList.emplace_back(room);

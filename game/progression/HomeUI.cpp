@@ -9,6 +9,7 @@
 #include "game/level/scene/Role.h"
 #include "game/progression/HomeRole.h"
 #include "game/progression/SkinGroup.h"
+#include "game/progression/SkinHouse.h"
 
 namespace game {
 
@@ -100,6 +101,7 @@ void HomeUI::Hide() {
 void HomeUI::OpenSkin() {
   IsOpen = true;
   gameObject()->SetActive(false);
+  SkinHouse::OpenSkin();
 }
 
 }  // namespace game

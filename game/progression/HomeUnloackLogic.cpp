@@ -9,9 +9,34 @@
 
 namespace game {
 
+bool HomeUnloackLogic::s_running = false;
+std::deque<HomeUnloackLogic::Waiting> HomeUnloackLogic::s_waiting;
+
+void HomeUnloackLogic::ResetForNewRun() {
+  s_running = false;
+  s_waiting.clear();
+}
+
+void HomeUnloackLogic::RunNext() {
+  s_running = false;
+  while (!s_waiting.empty()) {
+    Waiting next = s_waiting.front();
+    s_waiting.pop_front();
+    HomeUnloackLogic* logic = next.logic.Get();
+    Room* room = next.room.Get();
+    if (logic && room) return logic->DoLogic(room);
+  }
+}
+
 void HomeUnloackLogic::BeginSequence(Room* room, engine::Transform* cameraPos, engine::Transform* smoke,
                                      std::function<void(std::function<void()>)> openDoor) {
   if (!room) return;
+  if (s_running) {
+    s_waiting.push_back({this, room});
+    room->SetLockCubeVisible(true);
+    return;
+  }
+  s_running = true;
   room->SetLockCubeVisible(true);
   HomeRole::CanOp = false;
   CameraManager::StopUpdate = true;
@@ -20,7 +45,7 @@ void HomeUnloackLogic::BeginSequence(Room* room, engine::Transform* cameraPos, e
   engine::Handle<engine::Transform> smokeHandle(smoke);
   CameraManager::SetTarget(cameraPos, kCameraTime, [roomHandle, smokeHandle, openDoor] {
     Room* r = roomHandle.Get();
-    if (!r) return;
+    if (!r) return RunNext();
     r->SetLockCubeVisible(false);
     if (engine::Transform* s = smokeHandle.Get()) s->gameObject()->SetActive(true);
     auto afterSmoke = [roomHandle, openDoor] {
@@ -30,6 +55,7 @@ void HomeUnloackLogic::BeginSequence(Room* room, engine::Transform* cameraPos, e
           HomeRole::CanOp = true;
           CameraManager::StopUpdate = false;
           HomeUI::SetHideButtonVisible(true);
+          RunNext();
         });
       });
     };

@@ -106,6 +106,23 @@ TEST_F(HomeTest, RoomsOpenByDayAndStayOpenAcrossRuns) {
   EXPECT_EQ(Home::roomUnlock.GetString(), "1,2");
 }
 
+// Two rooms due on the same visit open one after the other, and both end open.
+TEST_F(HomeTest, TwoRoomsDueTogetherBothOpen) {
+  SetDay(6);
+  Home::ComeHome();
+  EXPECT_EQ(Home::roomUnlock.GetString(), "1,2,3");
+  Eng().RunSeconds(3);
+  EXPECT_FALSE(HomeRole::CanOp);  // the second opening runs now
+  Eng().RunSeconds(3);
+  EXPECT_TRUE(HomeRole::CanOp);
+  for (const char* room : {"room2", "room3"}) {
+    SCOPED_TRACE(room);
+    EXPECT_FALSE(Active(std::string(room) + "/lockCube"));
+    EXPECT_EQ(At<Room>(room)->GetWaitUnlockHomeToolNumber(), 2);
+  }
+  EXPECT_NEAR(Node("room3/door/hinge")->transform()->localEulerAngles().y, 90, 0.5f);  // 450 degrees
+}
+
 TEST_F(HomeTest, IdSetsKeepInsertionOrderAndSkipBadPieces) {
   EXPECT_EQ(Home::ParseIdSet("1,3,2"), (std::vector<int>{1, 3, 2}));
   EXPECT_EQ(Home::ParseIdSet(""), std::vector<int>{});
