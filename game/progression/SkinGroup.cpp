@@ -173,7 +173,8 @@ void SkinGroup::UpdatePoint(engine::Transform* target) {
   pointList.clear();
   const int c = std::max(0, GetRoleIndexById(UserData::PeopleSkinId.GetInt()));
   NowIndex = c;
-  MaxIndex = static_cast<int>(RoleSkinTemplate::Dic().size()) - 1;
+  // Browsing stops at the last skin that has a model, should the row hold fewer than the table.
+  MaxIndex = std::min(static_cast<int>(RoleSkinTemplate::Dic().size()), static_cast<int>(skinIndexList.size())) - 1;
   // The row is laid out with the group where it stands now.
   engine::Tweens::Kill(transform());
   const engine::Vector3 P = target->position();

@@ -172,7 +172,8 @@ void SkinUI::Update() {
 }
 
 void SkinUI::Buy() {
-  if (!NowTem) return;
+  // Only a priced skin not yet owned is for sale.
+  if (!NowTem || NowTem->buy < 1 || SkinGroup::HasSkin(std::stoi(NowTem->key))) return;
   if (!UserData::money.IsEnough(NowTem->buy)) {
     Common::PlaySoundEffect("Common:Wrong");
     return;
@@ -201,6 +202,8 @@ void SkinUI::Use() {
 }
 
 void SkinUI::Free() {
+  if (!NowTem) return;
+  const RoleSkinTemplate* wanted = NowTem;
   engine::Handle<SkinUI> self(this);
   const bool taken = QuorvaneHelper::ShowRewardedVideo(
       QuorvaneHelper::RewardedVideoName::Skin_Store,
@@ -209,19 +212,22 @@ void SkinUI::Free() {
       },
       nullptr, nullptr, nullptr, engine::Handle<engine::Object>(this));
   if (!taken) return;
+  freeTem_ = wanted;
   if (Button* b = vqfree_Button()) b->SetInteractable(false);
 }
 
 void SkinUI::FreeSuccess() {
-  if (!NowTem) return;
-  const int id = std::stoi(NowTem->key);
-  // A reward that lands after the skin came another way changes nothing but the worn skin.
+  const RoleSkinTemplate* tem = freeTem_ ? freeTem_ : NowTem;
+  freeTem_ = nullptr;
+  if (!tem) return;
+  const int id = std::stoi(tem->key);
+  // A reward for a skin that came another way meanwhile is not stored twice.
   if (!SkinGroup::HasSkin(id)) UserData::AddPeopleSkin(id);
   SkinGroup::BuySkin(id, true);
-  SetShown(vqfree(), false);
-  SetShown(vqDressed(), true);
   UserData::PeopleSkinId.SetValue(id);
   usedId = id;
+  // The buttons follow the skin on show, which may be another one by now.
+  ButtonLogic(SkinGroup::GetNowIndex());
 }
 
 void SkinUI::CloseButton() {

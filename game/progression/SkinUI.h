@@ -94,6 +94,9 @@ class SkinUI : public ScreenBase<SkinUI> {
   void Listen(Button* button, F f);
 
   std::map<int, const RoleSkinTemplate*> skinTmp;
+  // The skin a requested video is for: a reward that lands after the player browsed on still
+  // gives that skin.
+  const RoleSkinTemplate* freeTem_ = nullptr;
   bool started_ = false;
   engine::Tween moneyTween_;
 };

@@ -152,3 +152,28 @@ TEST_F(SkinsTest, ArrowsWearingAndClosingBackOnTheWornSkin) {
 }
 
 }  // namespace
+
+namespace {
+
+// A reward that arrives after the video closed, with the player browsing on meanwhile, gives
+// the skin the video was for, not the one on show.
+TEST_F(SkinsTest, LateRewardGivesTheSkinTheVideoWasFor) {
+  SkinUI* ui = OpenShop();
+  Browse(ui, 3);
+  Eng().RunFrames(3);
+  Ads().Script(engine::AdKind::RewardedVideo).Push(engine::ShowOutcome::RewardAfterClose());
+  ui->Free();
+  // Browse on as soon as the video has closed.
+  for (int i = 0; i < 600 && game::QuorvaneHelper::IsRewardedVideoPlaying; ++i) Eng().Step();
+  ASSERT_FALSE(game::QuorvaneHelper::IsRewardedVideoPlaying);
+  ASSERT_FALSE(SkinGroup::HasSkin(3));
+  ui->Right();
+  EXPECT_EQ(SkinGroup::GetIDByIndex(SkinGroup::GetNowIndex()), 4);
+  Eng().RunSeconds(5);
+  EXPECT_TRUE(SkinGroup::HasSkin(3));
+  EXPECT_FALSE(SkinGroup::HasSkin(4));
+  EXPECT_EQ(UserData::PeopleHasSkin.GetString(), "1,3");
+  EXPECT_EQ(UserData::PeopleSkinId.GetInt(), 3);
+}
+
+}  // namespace
