@@ -207,6 +207,7 @@ void SkinGroup::UpdateSkin(Model& m, bool IsHome) {
       if (engine::Renderer* r = renderer.Get()) r->SetSharedMaterials(materials);
     t->SetPosition(ground);
     if (taizi) taizi->gameObject()->SetActive(false);
+    PlayState(m, "Idle");
     return;
   }
   if (std::shared_ptr<engine::Material> locked = EffectManager::GetModel()) {

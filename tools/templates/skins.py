@@ -26,6 +26,7 @@ SKINS = {
     15: ("#D4AF37", "#1B2A4A", "#F2F2F2", "#2B1A10"),
 }
 SKIN_TONE = "#F2C9A0"
+ANIM = "NewRole/Anim/womanRole"
 
 
 def part(name, mesh, color, pos, scale, rot=None):
@@ -44,7 +45,7 @@ def officer(skin_id):
         return {
             "// what": "Officer in skin %d: the uniform colour on the body and arms, a cap on top." % skin_id,
             "name": "womanRole%d" % skin_id,
-            "components": [{"type": "Role"}],
+            "components": [{"type": "Role"}, {"type": "Animator", "controller": ANIM}],
             "children": [
                 part("legLeft", "Cube", trousers, (-0.12, 0.42, 0), (0.18, 0.84, 0.2)),
                 part("legRight", "Cube", trousers, (0.12, 0.42, 0), (0.18, 0.84, 0.2)),
@@ -59,6 +60,32 @@ def officer(skin_id):
                 part("capBrim", "Cube", cap, (0, 1.78, 0.2), (0.3, 0.03, 0.16)),
             ]}
     return make
+
+
+def arms(left_z, right_z):
+    return [{"path": "armLeft", "type": "Transform", "property": "localEulerAngles", "interpolation": "linear",
+             "keys": [{"t": t, "v": [0, 0, z]} for t, z in left_z]},
+            {"path": "armRight", "type": "Transform", "property": "localEulerAngles", "interpolation": "linear",
+             "keys": [{"t": t, "v": [0, 0, z]} for t, z in right_z]}]
+
+
+def officer_anim():
+    """Idle breathing; the stiff pose of a locked skin; the show of a skin just got (arms thrown
+    up twice); the wear pose (a salute held), both back to idle when done."""
+    breathe = [{"path": "body", "type": "Transform", "property": "localScale", "interpolation": "linear",
+                "keys": [{"t": 0, "v": [0.5, 0.6, 0.28]}, {"t": 1, "v": [0.52, 0.61, 0.29]},
+                         {"t": 2, "v": [0.5, 0.6, 0.28]}]}]
+    return {"defaultState": "Idle", "states": [
+        {"name": "Idle", "clip": {"length": 2, "loop": True,
+                                  "curves": breathe + arms([(0, 4), (2, 4)], [(0, -4), (2, -4)])}},
+        {"name": "LockIdle", "clip": {"length": 1, "loop": True, "curves": arms([(0, 0), (1, 0)], [(0, 0), (1, 0)])}},
+        {"name": "SkinShow", "clip": {"length": 1.2, "loop": False, "curves": arms(
+            [(0, 0), (0.3, -150), (0.6, -20), (0.9, -150), (1.2, 0)],
+            [(0, 0), (0.3, 150), (0.6, 20), (0.9, 150), (1.2, 0)])}},
+        {"name": "Victory", "clip": {"length": 1, "loop": False, "curves": arms(
+            [(0, 0), (0.2, -160), (0.8, -160), (1, 0)], [(0, 0), (0.2, 160), (0.8, 160), (1, 0)])}},
+    ], "transitions": [{"from": "SkinShow", "to": "Idle", "hasExitTime": True, "exitTime": 1},
+                       {"from": "Victory", "to": "Idle", "hasExitTime": True, "exitTime": 1}]}
 
 
 def taizi():
@@ -193,6 +220,7 @@ def skin_house():
 FILES = {"NewRole/Woman/womanRole%d" % i: officer(i) for i in SKINS}
 FILES.update({
     "NewRole/taizi": taizi,
+    ANIM: officer_anim,
     "NewRole/SkinGroup": skin_group,
     "UI/SkinUI": skin_ui,
     "UI/SkinHouseUI": skin_house_ui,
