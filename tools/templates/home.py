@@ -6,7 +6,7 @@ go under assets/. `--check` compares instead of writing.
 The home camera looks along world -x, so screen right is world +z: rooms are laid out along z."""
 import sys
 
-from templategen import rect, run
+from templategen import image, rect, run
 
 HOME_POS = [0, 0, 200]
 # Pose of the home view, relative to the home: above and behind the officer's anchor, looking -x.
@@ -179,13 +179,6 @@ def home():
                                           empty("decorate")]),
             room1(), room2(), room3(),
         ]}
-
-
-def image(color, touch=True):
-    c = {"type": "Image", "color": color}
-    if not touch:
-        c["raycastTarget"] = False
-    return c
 
 
 def home_ui():

@@ -4,17 +4,10 @@ overlay and the overlay's pulse animation. Run from anywhere; files go under ass
 compares instead of writing. (The toast screen, UI/TipsUI, is written by hand.)"""
 import sys
 
-from templategen import rect, run, stretch
+from templategen import image, rect, run, stretch
 
 
 PULSE = "UI/Anim/NotNetworkPulse"
-
-
-def image(color, touch=True):
-    c = {"type": "Image", "color": color}
-    if not touch:
-        c["raycastTarget"] = False
-    return c
 
 
 def label(name, value, size=48, color="#FFFFFF", node_rect=None):

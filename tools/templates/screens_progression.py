@@ -4,7 +4,7 @@ bonus dialog and the two officer rank cards, with the shine animation of the bon
 anywhere; files go under assets/. `--check` compares instead of writing."""
 import sys
 
-from templategen import rect, run, stretch
+from templategen import image, rect, run, stretch
 
 SHINE = "UI/Anim/SignInShine"
 
@@ -14,13 +14,6 @@ GREEN = "#3FBF5F"
 RED = "#E23B3B"
 BLUE = "#2E6FB7"
 GOLD = "#FFD23F"
-
-
-def image(color, touch=True):
-    c = {"type": "Image", "color": color}
-    if not touch:
-        c["raycastTarget"] = False
-    return c
 
 
 def label(name, value, size=48, color="#FFFFFF", node_rect=None, outline=False, align="MiddleCenter"):

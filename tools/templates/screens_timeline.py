@@ -10,7 +10,7 @@ officer at -z. The scrubbed stretch of the timeline (5 s to 10 s) walks the came
 (slider 1)."""
 import sys
 
-from templategen import rect, run, stretch
+from templategen import image, rect, run, stretch
 
 FPS = 60.0
 
@@ -22,13 +22,6 @@ def sec(frame):
 # --- the screens -------------------------------------------------------------------------------
 
 CHECK_PULSE = "UI/Anim/MapUiCheck"
-
-
-def image(color, touch=True):
-    c = {"type": "Image", "color": color}
-    if not touch:
-        c["raycastTarget"] = False
-    return c
 
 
 def picture(name, color, node_rect, animated=False, active=True, children=None):

@@ -5,7 +5,7 @@ screen, the skin house at home and its curtain screen. Run from anywhere; files 
 `--check` compares instead of writing."""
 import sys
 
-from templategen import rect, run, stretch
+from templategen import image, rect, run, stretch
 
 # id: (uniform, trousers, cap, hair)
 SKINS = {
@@ -102,13 +102,6 @@ def skin_group():
         "children": [{"include": "NewRole/taizi", "name": "taizi", "active": False}]
                     + [{"include": "NewRole/Woman/womanRole%d" % i, "name": "womanRole%d" % i, "active": False}
                        for i in range(1, 16)]}
-
-
-def image(color, touch=True):
-    c = {"type": "Image", "color": color}
-    if not touch:
-        c["raycastTarget"] = False
-    return c
 
 
 def label(name, value, size=48, color="#FFFFFF", node_rect=None, outline=False):

@@ -17,6 +17,14 @@ def stretch():
             "anchoredPosition": [0, 0]}
 
 
+def image(color, touch=True):
+    """An Image component; with touch False it lets taps through to what lies below."""
+    c = {"type": "Image", "color": color}
+    if not touch:
+        c["raycastTarget"] = False
+    return c
+
+
 def run(files, argv=None):
     """Writes every template of `files` (resource path -> function making its JSON) under assets/,
     or with --check reports the ones whose committed file differs. Returns the exit code."""
