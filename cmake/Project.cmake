@@ -6,9 +6,10 @@ set(CHECKPOINT_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wo
 add_library(checkpoint_options INTERFACE)
 target_compile_options(checkpoint_options INTERFACE $<$<COMPILE_LANGUAGE:CXX>:${CHECKPOINT_WARNINGS}>)
 target_include_directories(checkpoint_options INTERFACE ${CMAKE_SOURCE_DIR})
-target_compile_definitions(checkpoint_options INTERFACE
-    CHECKPOINT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    CHECKPOINT_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
+# The checkout's paths live in one generated header, so that object files do not depend on where
+# the checkout sits and a compiler cache can share them between checkouts.
+configure_file(${CMAKE_SOURCE_DIR}/cmake/SourcePaths.h.in ${CMAKE_BINARY_DIR}/generated/checkpoint/SourcePaths.h @ONLY)
+target_include_directories(checkpoint_options INTERFACE ${CMAKE_BINARY_DIR}/generated)
 if(CHECKPOINT_SANITIZE)
   target_compile_options(checkpoint_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(checkpoint_options INTERFACE -fsanitize=address,undefined)

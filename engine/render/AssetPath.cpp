@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include "checkpoint/SourcePaths.h"
 
 namespace engine {
 

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/TemplateInstantiator.h"
 #include "engine/resources/TemplateLoader.h"
+#include "checkpoint/SourcePaths.h"
 
 namespace engine {
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "checkpoint/SourcePaths.h"
 
 namespace engine {
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/DeviceServices.h"
+#include "checkpoint/SourcePaths.h"
 
 namespace game {
 

@@ -17,6 +17,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/sdk/SdkServices.h"
+#include "checkpoint/SourcePaths.h"
 
 using namespace engine;
 using nlohmann::json;

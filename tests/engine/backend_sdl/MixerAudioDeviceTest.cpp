@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/backend/sdl/MixerAudioDevice.h"
+#include "checkpoint/SourcePaths.h"
 
 using namespace engine;
 using engine::sdl::MixerAudioDevice;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "tests/engine/resources/ResourcesTestSupport.h"
+#include "checkpoint/SourcePaths.h"
 
 namespace engine::testing {
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/resources/LayerNames.h"
 #include "engine/resources/Resources.h"
+#include "checkpoint/SourcePaths.h"
 
 namespace engine::testing {
 

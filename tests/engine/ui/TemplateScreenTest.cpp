@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
+#include "checkpoint/SourcePaths.h"
 
 namespace engine::test {
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/core/ScreenBase.h"
+#include "checkpoint/SourcePaths.h"
 
 using namespace game;
 

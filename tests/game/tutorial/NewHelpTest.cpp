@@ -9,6 +9,7 @@
 #include "game/core/DelayDoSomeThing.h"
 #include "game/level/ui/CheakNewHelp.h"
 #include "game/level/ui/NewHelp.h"
+#include "checkpoint/SourcePaths.h"
 
 using namespace game;
 using engine::GameObject;
