@@ -1,11 +1,13 @@
 """The kit's own templates: one per card photo's person, one officer per skin, one car per style
 and the showcase scenes. Maps and mini-games include these or ask the API for variants."""
-from . import cars, characters
+from . import cars, characters, environments
 from .registry import data
 
 
 def register():
     register_showcase()
+    for n in environments.LOOKS:
+        environments.environment(n)  # registers the scenery meshes the scene templates use
     for girl, sex in ((True, "Girl"), (False, "Boy")):
         for hid in range(1, 41):
             data("Models/People/%s/%s%d" % (sex, sex, hid),
