@@ -64,6 +64,7 @@
 #include "game/level/ui/CheakNewHelp.h"
 #include "game/level/ui/CutSceneUI.h"
 #include "game/level/ui/LevelUI.h"
+#include "game/level/ui/LevelUI_Card.h"
 #include "game/level/ui/MapUi1.h"
 #include "game/level/ui/MapUi2.h"
 #include "game/level/ui/NewHelp.h"
@@ -161,6 +162,7 @@ void RegisterGameTypes() {
     TypeRegistry::Add<MapUi1>();
     TypeRegistry::Add<MapUi2>();
     TypeRegistry::Add<LevelUI>();
+    TypeRegistry::Add<LevelUI_Card>();
     TypeRegistry::Add<NewHelp>();
     TypeRegistry::Add<CheakNewHelp>();
     TypeRegistry::Add<CutSceneUI>();

@@ -1,5 +1,7 @@
 #include "game/progression/SkinUI.h"
 
+#include "game/level/ui/LevelUI.h"
+
 #include <cmath>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "game/core/FunctionSwitch.h"
 #include "game/core/OfficerStateTemplate.h"
 #include "game/core/UserData.h"
+#include "game/level/ui/LevelUI.h"
 #include "game/progression/SkinGroup.h"
 #include "game/progression/SkinHouse.h"
 #include "game/sdk/QuorvaneHelper.h"
@@ -250,8 +253,8 @@ void SkinUI::DoCloseUI() {
     SkinHouse::Close([] { SkinGroup::Close(0, false); });
     return;
   }
-  // The level's start screen comes back with the level interface once it offers that.
   SkinGroup::Close(usedId, true);
+  LevelUI::SkinClose();
   Hide();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/level/scene/Car.h"
+#include "game/level/scene/Peaple.h"
 
 namespace game {
 
@@ -15,6 +16,13 @@ void FrontTrunk::CloseAllGame() {}
 
 void FrontTrunk::GameFinish() {
   if (FrontTrunk* f = Inst.Get()) f->gameNumber -= 1;
+}
+
+void FrontTrunk::SetOutlieVisible(bool able) {
+  FrontTrunk* f = Inst.Get();
+  if (!f) return;
+  const Peaple* driver = Peaple::Driver.Get();
+  f->outlineShown = able && driver && driver->HasFrontGame();
 }
 
 }  // namespace game

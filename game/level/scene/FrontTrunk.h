@@ -12,7 +12,9 @@ class Car;
 class FrontTrunk : public engine::Component {
  public:
   ENGINE_COMPONENT(FrontTrunk, void)
-  static void Describe(engine::TypeBuilder<FrontTrunk>& t) { t.Field("gameNumber", &FrontTrunk::gameNumber); }
+  static void Describe(engine::TypeBuilder<FrontTrunk>& t) {
+    t.Field("gameNumber", &FrontTrunk::gameNumber).Field("outlineShown", &FrontTrunk::outlineShown);
+  }
 
   // The hood of the car at the barrier; none when that car has none.
   static engine::Handle<FrontTrunk> Inst;
@@ -23,6 +25,9 @@ class FrontTrunk : public engine::Component {
   static void SetMainTrunk(Car* car);
   static void CloseAllGame();
   static void GameFinish();
+  // The outline that tells the hood can be tapped, on cars whose driver has a hood check.
+  static void SetOutlieVisible(bool able);
+  bool outlineShown = false;
 };
 
 }  // namespace game

@@ -26,6 +26,14 @@ bool Trunk::PeapleDead() {
 
 void Trunk::FinishAction() {}
 
-void Trunk::OpenDoorFinish() { HasOpen = true; }
+void Trunk::OpenDoorFinish() {
+  HasOpen = true;
+  outlineShown = false;
+}
+
+void Trunk::SetOutlieVisible(bool able) {
+  Trunk* t = Inst.Get();
+  if (t && !t->HasOpen) t->outlineShown = able;
+}
 
 }  // namespace game

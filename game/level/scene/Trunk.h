@@ -15,7 +15,9 @@ class Peaple;
 class Trunk : public engine::Component {
  public:
   ENGINE_COMPONENT(Trunk, void)
-  static void Describe(engine::TypeBuilder<Trunk>& t) { t.Field("TrunkGroup", &Trunk::TrunkGroup); }
+  static void Describe(engine::TypeBuilder<Trunk>& t) {
+    t.Field("TrunkGroup", &Trunk::TrunkGroup).Field("outlineShown", &Trunk::outlineShown);
+  }
 
   // The trunk of the car at the barrier; none when that car has no rear trunk.
   static engine::Handle<Trunk> Inst;
@@ -30,6 +32,9 @@ class Trunk : public engine::Component {
   static bool PeapleDead();
   // The open trunk is put away before a decision.
   static void FinishAction();
+  // The outline that tells the trunk can be tapped; an opened trunk keeps it off.
+  static void SetOutlieVisible(bool able);
+  bool outlineShown = false;
   void OpenDoorFinish();
 
   int LivePeaple() const { return lastPeaple; }
