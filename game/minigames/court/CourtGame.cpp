@@ -38,9 +38,10 @@ void CourtGame::Describe(engine::TypeBuilder<CourtGame>& t) {
       .Field("manPolice", &CourtGame::manPolice);
 }
 
-std::string CourtGame::CheakCourtData(const std::vector<Map_CourtGameItem>& list, bool hasDriver) {
+std::string CourtGame::CheakCourtData(const std::vector<Map_CourtGameItem>& list, bool hasDriver, bool paths) {
   if (!hasDriver) return "the court day has no defendant (CourtGameDriver)";
   if (list.size() < 2) return "the court day has " + std::to_string(list.size()) + " answers; the first pair needs two";
+  if (!paths) return {};
   std::set<int> keys;
   for (const Map_CourtGameItem& item : list) keys.insert(item.Key);
   for (const Map_CourtGameItem& item : list) {
@@ -70,8 +71,10 @@ void CourtGame::Awake() {
   Role::MoveTarget(police.Get(), Role::State::idle, 0, 0, nullptr);
   PlaceThePeople();
   const Map* level = map.Get();
-  const std::string problem =
-      CheakCourtData(level ? level->CourtGameList : std::vector<Map_CourtGameItem>{}, Peaple::Driver.Get() != nullptr);
+  // A dead end further down the tree is met when the player gets there (the screen lets the
+  // defendant go then); what the opening itself needs is checked now.
+  const std::string problem = CheakCourtData(level ? level->CourtGameList : std::vector<Map_CourtGameItem>{},
+                                             Peaple::Driver.Get() != nullptr, false);
   if (!problem.empty()) {
     engine::Log::Error("CourtGame: ", problem, "; the defendant is let go");
     playable_ = false;

@@ -47,8 +47,9 @@ class CourtGame : public engine::Component {
                        float flyTime, int height, ED_Void finish1, ED_Void finish2);
 
   // What is wrong with a court day's data for a playable day ("" when nothing is): at least two
-  // answers, a defendant, and every continuing answer leading to at least one existing answer.
-  static std::string CheakCourtData(const std::vector<Map_CourtGameItem>& list, bool hasDriver);
+  // answers, a defendant, and (with `paths`) every continuing answer leading to at least one
+  // existing answer.
+  static std::string CheakCourtData(const std::vector<Map_CourtGameItem>& list, bool hasDriver, bool paths = true);
   // The same for the room: three arresting officers.
   static std::string CheakRoom(const CourtGame& room);
 
