@@ -44,11 +44,9 @@ class CourtDay : public StandAloneDay {
       d->SetActive(false);
       level->CourtGameDriver = d->AddComponent<Peaple>();
     }
-    GameObject* officer = GameObject::Create("officer");
-    officer->transform()->SetParent(level->transform(), false);
-    officer->AddComponent<Role>();
+    // The day's level is up (its officer loaded) when the entry panel is tapped.
+    Eng().Step();
     mark = Pub().AnalyticsMark();
-    startMoney = Map::GetMoney();
     GameManger::LoadCourtGame();
     CourtGame* court = CourtGame::Inst.Get();
     if (court && officers < 3) court->manPolice.resize(static_cast<size_t>(officers));
@@ -79,7 +77,6 @@ class CourtDay : public StandAloneDay {
   }
 
   std::uint64_t mark = 0;
-  int startMoney = 0;
 };
 
 TEST_F(CourtDay, TheOpeningShowsTheOfficersLineThenTheCourtAndTheFirstPair) {
@@ -145,6 +142,7 @@ TEST_F(CourtDay, EveryBranchOfATreeEndsInItsVerdictAndAWin) {
     }
     Peaple* defendant = Peaple::Driver.Get();
     const Vector3 dockPos = defendant->transform()->localPosition();
+    const int startMoney = Map::GetMoney();
     Choose(b.answers.back());
     EXPECT_EQ(Shown(UI()->vqright()), b.right);
     EXPECT_EQ(Shown(UI()->vqwrong()), !b.right);
@@ -153,9 +151,9 @@ TEST_F(CourtDay, EveryBranchOfATreeEndsInItsVerdictAndAWin) {
     // The gavel comes down, then back up.
     EXPECT_LT(engine::math::DeltaAngle(0, court->chuizi->eulerAngles().x), -60);
     if (b.letGo) {
-      EXPECT_EQ(defendant->GetAction(), Peaple::State::victory);
+      EXPECT_EQ(defendant->NowState(), Peaple::State::victory);
       Wait(1.0);
-      EXPECT_EQ(defendant->GetAction(), Peaple::State::walk);
+      EXPECT_EQ(defendant->NowState(), Peaple::State::walk);
       Wait(1.4);
       EXPECT_FALSE(ResultWon()) << "the release opens the result after 3 s";
       EXPECT_NEAR(defendant->transform()->localPosition().x - dockPos.x, -2.5f, 0.01f);
@@ -166,9 +164,9 @@ TEST_F(CourtDay, EveryBranchOfATreeEndsInItsVerdictAndAWin) {
       EXPECT_NEAR(engine::math::DeltaAngle(defendant->transform()->localEulerAngles().z, -90), 0, 0.5f);
       EXPECT_NEAR(defendant->transform()->localPosition().y - dockPos.y, -2, 0.01f);
       for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(court->manPolice[static_cast<size_t>(i)]->GetAction(), Peaple::State::PutDown);
+        EXPECT_EQ(court->manPolice[static_cast<size_t>(i)]->NowState(), Peaple::State::PutDown);
       Peaple* third = court->manPolice[2].Get();
-      EXPECT_EQ(third->GetAction(), Peaple::State::PutDown2);
+      EXPECT_EQ(third->NowState(), Peaple::State::PutDown2);
       EXPECT_LT(engine::math::Angle(third->transform()->rotation(), engine::math::FromEuler({200, 0, 100})), 0.5f);
       EXPECT_NEAR(third->transform()->position().y, court->putDownPos3_2->position().y, 1e-3f);
       EXPECT_NEAR(engine::math::DeltaAngle(0, court->chuizi->eulerAngles().x), 0, 0.5f);
