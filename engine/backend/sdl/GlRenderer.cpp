@@ -76,6 +76,7 @@ void GlRenderer::RenderFrame(Engine& engine) {
     first = false;
   }
   glDisable(GL_SCISSOR_TEST);
+  device_->SetLighting({});  // the interface has no fog
   if (engine.FindService<UiService>()) ui_->Draw(w, h, *scene_);
   if (SdkServices* sdk = engine.FindService<SdkServices>()) ui_->DrawAdOverlay(sdk->ads().Overlay(), w, h);
   scene_->EndFrame();
