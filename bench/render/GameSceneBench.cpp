@@ -7,6 +7,7 @@
 //
 //   build/release/bench/render/bench_game_scenes               (starts itself under Xvfb)
 //   CHECKPOINT_BENCH_SHOTS=dir ...                             also writes each measured frame
+//   CHECKPOINT_BENCH_SAMPLES=4 ...                             multisampled, even on llvmpipe
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -55,6 +56,15 @@ void StageCheckpoint() {
   Place("Models/People/Officer/womanRole1", {-1.6f, 0, 1.2f}, 60);
 }
 
+// The window as the game opens it, or with the multisampling CHECKPOINT_BENCH_SAMPLES asks for
+// (on a software rasteriser too).
+void ChooseSamples(sdl::WindowOptions& wo) {
+  if (const char* s = std::getenv("CHECKPOINT_BENCH_SAMPLES")) {
+    wo.samples = std::atoi(s);
+    wo.samplesOnSoftware = true;
+  }
+}
+
 class GameSession {
  public:
   bool Open(benchmark::State& state) {
@@ -66,6 +76,7 @@ class GameSession {
     wo.vsync = false;
     wo.width = kWidth;
     wo.height = kHeight;
+    ChooseSamples(wo);
     std::string error;
     window_ = sdl::SdlWindow::Open(wo, &error);
     if (!window_) {
@@ -103,17 +114,16 @@ class GameSession {
   void Measure(benchmark::State& state, const char* name) {
     int w = 0, h = 0;
     window_->DrawableSize(w, h);
-    renderer_->RenderFrame(*engine_);  // uploads meshes, fills the glyph atlas
-    renderer_->Present(w, h);
+    renderer_->RenderToWindow(*engine_, w, h);  // uploads meshes, fills the glyph atlas
     glFinish();
     for (auto _ : state) {
-      renderer_->RenderFrame(*engine_);
-      renderer_->Present(w, h);
+      renderer_->RenderToWindow(*engine_, w, h);
       glFinish();
     }
     state.counters["draw_calls"] = renderer_->lastDrawCalls();
     if (const char* dir = std::getenv("CHECKPOINT_BENCH_SHOTS")) {
       std::string error;
+      renderer_->RenderFrame(*engine_);
       renderer_->SaveScreenshot((std::filesystem::path(dir) / (std::string(name) + ".png")).string(), &error);
     }
   }
