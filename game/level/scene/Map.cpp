@@ -1,10 +1,12 @@
 #include "game/level/scene/Map.h"
 
+#include "engine/core/Statics.h"
 #include "game/core/GameManger.h"
 
 namespace game {
 
 engine::Handle<Map> Map::Inst;
+ENGINE_STATIC(Map::Inst);
 
 void Map::Awake() {
   Inst = this;
