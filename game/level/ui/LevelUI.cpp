@@ -7,6 +7,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Api.h"
+#include "engine/core/Statics.h"
+#include "engine/core/GameObject.h"
 #include "game/core/DelayDoSomeThing.h"
 #include "game/core/FunctionSwitch.h"
 #include "game/core/GameManger.h"
@@ -46,6 +48,11 @@ bool LevelUI::IsFirstIn = true;
 bool LevelUI::GoHome = false;
 int LevelUI::OldRoleSkinId = 0;
 bool LevelUI::CheakSignInUI = false;
+ENGINE_STATIC(LevelUI::Inst);
+ENGINE_STATIC(LevelUI::IsFirstIn);
+ENGINE_STATIC(LevelUI::GoHome);
+ENGINE_STATIC(LevelUI::OldRoleSkinId);
+ENGINE_STATIC(LevelUI::CheakSignInUI);
 
 void LevelUI::Describe(engine::TypeBuilder<LevelUI>& t) {
   t.Field("IsShowWanted", &LevelUI::IsShowWanted)
@@ -73,12 +80,9 @@ LevelUI* LevelUI::Create() {
 void LevelUI::Close() { ScreenBase::Close(); }
 
 void LevelUI::OnClose() {
-  UserData::money.RemoveAction(Action::Of(this, &LevelUI::UpdateMoney));
   if (vqSlider_Slider()) engine::Tweens::Kill(SliderTweenId());
   if (Text* t = vqmoneyValue_Text()) engine::Tweens::Kill(engine::TweenId(t));
 }
-
-void LevelUI::OnDestroy() { UserData::money.RemoveAction(Action::Of(this, &LevelUI::UpdateMoney)); }
 
 void LevelUI::SetMaskVisible(bool able) {
   if (LevelUI* ui = Inst.Get()) SetShown(ui->vqmask(), able);
@@ -163,7 +167,9 @@ void LevelUI::Start() {
   Connect(vqofficerState_Button(), &LevelUI::OpenOfficerState);
   Connect(vqGameSetting_Button(), &LevelUI::OpenGameSetting);
 
-  UserData::money.AddAction(Action::Of(this, &LevelUI::UpdateMoney), true);
+  // The connection is the interface's own and ends with it.
+  Component::Listen(UserData::money.Changed(), &LevelUI::UpdateMoney);
+  UpdateMoney();
   if (Slider* s = vqSlider_Slider()) {
     engine::Handle<LevelUI> self(this);
     s->onValueChanged.AddListener([self](float v) {

@@ -318,8 +318,6 @@ class LevelUI : public ScreenBase<LevelUI> {
  protected:
   void Start() override;
   void OnClose() override;
-  // However the interface goes (a level change, the engine ending), the saved money stops calling it.
-  void OnDestroy() override;
 
  private:
   void ShowDialogue(int key, float time, bool IsCheakOver);
