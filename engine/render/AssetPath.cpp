@@ -2,17 +2,19 @@
 
 #include <fstream>
 #include <stdexcept>
-#include "checkpoint/SourcePaths.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 
 std::filesystem::path AssetPath::Resolve(const std::string& path) {
   namespace fs = std::filesystem;
   const fs::path direct(path);
-  if (direct.is_absolute() || fs::exists(direct)) return direct;
-  const fs::path root(CHECKPOINT_ASSETS_DIR);
-  fs::path inAssets = root / direct;
+  if (direct.is_absolute()) return direct;
+  fs::path inAssets = fs::path(Resources::Root()) / direct;
   if (!inAssets.has_extension()) inAssets += ".json";
+  std::error_code ec;
+  // A test's own fixture, named by a path from the working folder, is used as it stands.
+  if (!fs::exists(inAssets, ec) && fs::exists(direct, ec)) return direct;
   return inAssets;
 }
 

@@ -1,12 +1,11 @@
 #include "game/core/SettingReader.h"
 
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/device/DeviceServices.h"
-#include "checkpoint/SourcePaths.h"
+#include "engine/resources/Resources.h"
 
 namespace game {
 
@@ -20,8 +19,8 @@ std::unique_ptr<SettingAsset>& Asset() {
 SettingAsset* SettingReader::ScriptableObject() {
   if (!Asset()) {
     const std::string name = ScriptableObjectAssetNameInResources();
-    const std::filesystem::path file = std::filesystem::path(CHECKPOINT_ASSETS_DIR) / (name + ".json");
-    std::ifstream in(file);
+    const auto file = engine::Resources::FilePath(name, engine::ResourceKind::Json);
+    std::ifstream in(file ? *file : std::string());
     if (in) {
       auto asset = std::make_unique<SettingAsset>();
       const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
