@@ -1,7 +1,9 @@
 #include "engine/render/AssetPath.h"
 
-#include <fstream>
 #include <stdexcept>
+
+#include "engine/core/FileRead.h"
+#include "engine/core/JsonInput.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -26,13 +28,12 @@ std::string AssetPath::Near(const std::string& path, const std::string& from) {
 
 nlohmann::json AssetPath::ReadJson(const std::string& path) {
   const std::filesystem::path file = Resolve(path);
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error("cannot open asset \"" + path + "\" (" + file.string() + ")");
-  try {
-    return nlohmann::json::parse(in);
-  } catch (const nlohmann::json::exception& e) {
-    throw std::runtime_error("asset \"" + file.string() + "\" is not valid JSON: " + e.what());
-  }
+  std::string error;
+  const std::optional<std::string> text = ReadRegularFile(file, &error);
+  if (!text) throw std::runtime_error("cannot open asset \"" + path + "\" (" + file.string() + " " + error + ")");
+  std::optional<nlohmann::json> j = ParseJsonInput(*text, &error);
+  if (!j) throw std::runtime_error("asset \"" + file.string() + "\" is not valid JSON: " + error);
+  return std::move(*j);
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include "game/core/SettingReader.h"
 
-#include <fstream>
+#include <filesystem>
+#include <optional>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileRead.h"
+#include "engine/core/JsonInput.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/resources/Resources.h"
@@ -20,10 +23,12 @@ SettingAsset* SettingReader::ScriptableObject() {
   if (!Asset()) {
     const std::string name = ScriptableObjectAssetNameInResources();
     const auto file = engine::Resources::FilePath(name, engine::ResourceKind::Json);
-    std::ifstream in(file ? *file : std::string());
-    if (in) {
+    std::string error;
+    const std::optional<std::string> text =
+        file ? engine::ReadRegularFile(std::filesystem::path(*file), &error) : std::nullopt;
+    if (text) {
       auto asset = std::make_unique<SettingAsset>();
-      const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+      const nlohmann::json j = engine::ParseJsonInput(*text, &error).value_or(nlohmann::json());
       if (j.is_object() && j.contains("Language") && j["Language"].is_number_integer()) asset->Language = j["Language"];
       Asset() = std::move(asset);
     }

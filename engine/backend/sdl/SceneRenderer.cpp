@@ -48,6 +48,7 @@ std::uint64_t HashMesh(const Mesh& m) {
   h = Fnv(h, m.vertices().data(), m.vertices().size() * sizeof(Vector3));
   h = Fnv(h, m.normals().data(), m.normals().size() * sizeof(Vector3));
   h = Fnv(h, m.uv().data(), m.uv().size() * sizeof(Vector2));
+  h = Fnv(h, m.colors().data(), m.colors().size() * sizeof(Color));
   h = Fnv(h, m.triangles().data(), m.triangles().size() * sizeof(int));
   return h;
 }
@@ -70,12 +71,13 @@ void BuildVertices(const Mesh& mesh, const std::vector<Vector3>& positions, std:
                    std::vector<std::uint32_t>& indices) {
   const auto& normals = mesh.normals().size() == positions.size() ? mesh.normals() : FaceNormals(positions, mesh.triangles());
   const bool uv = mesh.uv().size() == positions.size();
+  const bool colors = mesh.colors().size() == positions.size();
   out.resize(positions.size());
   for (size_t i = 0; i < positions.size(); ++i) {
     out[i].position = positions[i];
     out[i].normal = normals[i];
     out[i].uv = uv ? mesh.uv()[i] : Vector2(0, 0);
-    out[i].color = Color::White();
+    out[i].color = colors ? mesh.colors()[i] : Color::White();
   }
   indices.assign(mesh.triangles().begin(), mesh.triangles().end());
 }
@@ -101,6 +103,19 @@ void ApplyKind(ShadingKind kind) {
       glDepthMask(GL_FALSE);
       break;
   }
+}
+
+// Closed meshes show only the faces turned to the camera; a mirroring transform turns their
+// winding over. Everything else is two-sided.
+void ApplyCulling(const Mesh& mesh, const Matrix4& model) {
+  if (!mesh.closed()) {
+    glDisable(GL_CULL_FACE);
+    return;
+  }
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  // Left-handed views keep the clockwise front faces clockwise on screen.
+  glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
 }
 
 bool UnderCanvas(const Component& c) { return c.gameObject() && c.gameObject()->GetComponentInParent<Canvas>() != nullptr; }
@@ -185,7 +200,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool clearColor) {
   glStencilMask(0xff);
   glClear((clearColor ? GL_COLOR_BUFFER_BIT : 0u) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   const ViewInfo view = ViewOf(camera);
-  glDisable(GL_CULL_FACE);  // primitives and imported meshes wind both ways; depth sorts it out
+  glDisable(GL_CULL_FACE);  // each mesh turns it on when it is closed
   glDepthFunc(GL_LEQUAL);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
@@ -260,7 +275,10 @@ ShadingKind KindOr(const Material* m, ShadingKind fallback) { return m ? m->kind
 
 void SceneRenderer::DrawMesh(Renderer& r, const Mesh& mesh, const Material* m, const ViewInfo& view) {
   ApplyKind(KindOr(m, ShadingKind::Lit));
-  device_.Draw(GeometryOf(mesh), ParamsFor(m, r.transform()->localToWorldMatrix(), view, device_.textures()));
+  const Matrix4 model = r.transform()->localToWorldMatrix();
+  ApplyCulling(mesh, model);
+  device_.Draw(GeometryOf(mesh), ParamsFor(m, model, view, device_.textures()));
+  glDisable(GL_CULL_FACE);
 }
 
 void SceneRenderer::DrawSkinned(SkinnedMeshRenderer& r, const Material* m, const ViewInfo& view) {
@@ -270,7 +288,10 @@ void SceneRenderer::DrawSkinned(SkinnedMeshRenderer& r, const Material* m, const
   std::vector<std::uint32_t> indices;
   BuildVertices(*mesh, r.BakedVertices(), vertices, indices);
   ApplyKind(KindOr(m, ShadingKind::Lit));
-  device_.DrawImmediate(vertices, indices, ParamsFor(m, r.transform()->localToWorldMatrix(), view, device_.textures()));
+  const Matrix4 model = r.transform()->localToWorldMatrix();
+  ApplyCulling(*mesh, model);
+  device_.DrawImmediate(vertices, indices, ParamsFor(m, model, view, device_.textures()));
+  glDisable(GL_CULL_FACE);
 }
 
 void SceneRenderer::DrawLine(LineRenderer& line, const Material* m, const ViewInfo& view) {
