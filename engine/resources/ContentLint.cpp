@@ -88,6 +88,19 @@ std::vector<std::string> ContentLint::CheckTemplate(const std::string& path) {
   return faults;
 }
 
+std::vector<std::string> ContentLint::CheckContent() {
+  std::unique_ptr<Engine> own;
+  if (!Engine::TryCurrent()) own = std::make_unique<Engine>();
+  std::vector<ContentCheck> contentChecks;
+  {
+    std::lock_guard lock(C().mutex);
+    for (const auto& [name, check] : C().content) contentChecks.push_back(check);
+  }
+  std::vector<std::string> faults;
+  for (const ContentCheck& check : contentChecks) check(faults);
+  return faults;
+}
+
 std::vector<std::string> ContentLint::CheckAll() {
   // Building templates needs a world; a check run outside the game gets its own engine meanwhile.
   std::unique_ptr<Engine> own;
@@ -97,12 +110,8 @@ std::vector<std::string> ContentLint::CheckAll() {
     std::vector<std::string> more = CheckTemplate(path);
     faults.insert(faults.end(), more.begin(), more.end());
   }
-  std::vector<ContentCheck> contentChecks;
-  {
-    std::lock_guard lock(C().mutex);
-    for (const auto& [name, check] : C().content) contentChecks.push_back(check);
-  }
-  for (const ContentCheck& check : contentChecks) check(faults);
+  std::vector<std::string> more = CheckContent();
+  faults.insert(faults.end(), more.begin(), more.end());
   // A fault inside a sub-template shows once, not again for every template that includes it.
   std::vector<std::string> once;
   std::set<std::string> seen;

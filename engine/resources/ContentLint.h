@@ -39,6 +39,8 @@ class ContentLint {
   // Every fault of one template: load and build errors (see Resources::Lint), then the field and
   // template checks over its nodes (included sub-templates too). Empty when it is sound.
   static std::vector<std::string> CheckTemplate(const std::string& path);
+  // The content-wide checks alone.
+  static std::vector<std::string> CheckContent();
   // Every template under the asset root, then the content-wide checks.
   static std::vector<std::string> CheckAll();
 

@@ -29,13 +29,9 @@ Outcome Checkpoint(const std::string& args) {
   return r;
 }
 
-// `checkpoint --lint` passes the shipped content, and on other content given with --assets
-// prints the faulty file and fails.
-TEST(LintTest, ShippedContentPassesAndABrokenCopyFails) {
-  const Outcome shipped = Checkpoint("--lint");
-  EXPECT_EQ(shipped.code, 0) << shipped.out;
-  EXPECT_EQ(shipped.out, "");
-
+// `checkpoint --lint` on other content given with --assets prints the faulty file and fails (the
+// shipped content passing the same check is the content test's first case).
+TEST(LintTest, ABrokenCopyFailsNamingTheFile) {
   std::random_device rd;
   const fs::path copy = fs::temp_directory_path() / ("checkpoint-lint-" + std::to_string(rd()));
   fs::copy(CHECKPOINT_ASSETS_DIR, copy, fs::copy_options::recursive);

@@ -45,7 +45,7 @@ def include(path, name=None, overrides=None, **props):
     n = {"include": path}
     if name is not None:
         n["name"] = name
-    n.update(props)
+    n.update({k: v for k, v in props.items() if v is not None})
     if overrides:
         n["overrides"] = overrides
     return n

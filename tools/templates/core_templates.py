@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the game's hand-shaped core templates: the two scenes, the three environments, a
-placeholder map for every map number the level table names, the home's placeholder and the core
-screens. Run from anywhere; files go under assets/. `--check` compares instead of writing."""
+"""Writes the game's hand-shaped core templates: the two scenes, the three environments, the
+home's placeholder and the core screens (the maps are maps.py's). Run from anywhere; files go
+under assets/. `--check` compares instead of writing."""
 import os
 import sys
 
@@ -12,11 +12,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import models  # noqa: E402  (the model kit)
 
 
-# Map numbers of the level table: regular maps 1-52, special maps 1001-1008, and the bonus maps
-# of the tool-unlock table (there is no 2005). Maps 8 and 23 are the scripted days, written by
-# screens_timeline.py.
-MAPS = [m for m in range(1, 53) if m not in (8, 23)] + list(range(1001, 1009)) + [2001, 2002, 2003, 2004, 2006, 2007,
-                                                                                  2008]
 
 
 def start_scene():
@@ -59,10 +54,6 @@ def environment(n):
     # Ground, checkpoint props, scenery and horizon come from the model kit (tools/models).
     return {"name": "scene%d_1" % n, "// what": "Environment %d: %s." % (n, models.environments.LOOKS[n]["what"]),
             "children": models.environment(n)}
-
-
-def map_template(n):
-    return {"name": "map%d" % n, "components": [{"type": "Map", "mapId": n}]}
 
 
 def home():
@@ -139,8 +130,6 @@ FILES = {
 }
 for n in (1, 2, 3):
     FILES["Scene/scene%d_1" % n] = (lambda n=n: environment(n))
-for m in MAPS:
-    FILES["Prefab/Map/map%d" % m] = (lambda m=m: map_template(m))
 
 
 

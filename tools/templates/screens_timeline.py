@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the two scripted days: their screens (UI/MapUi1, UI/MapUi2), their maps (map 8 carries
-the first, map 23 the second), the timelines those maps play and the small animations they use.
+"""Writes the two scripted days: their screens (UI/MapUi1, UI/MapUi2), their map templates (which
+maps.py writes as maps 8 and 23, from the level table), the timelines those maps play and the
+small animations they use.
 Run from anywhere; files go under assets/. `--check` compares instead of writing.
 
 Both days share one stage: the road runs along world x and the car arrives from +x, stops at the
@@ -260,8 +261,6 @@ FILES = {
     "UI/MapUi1": lambda: map_ui(1),
     "UI/MapUi2": lambda: map_ui(2),
     CHECK_PULSE: check_pulse,
-    "Prefab/Map/map8": map1_template,
-    "Prefab/Map/map23": map2_template,
     "Prefab/Map/Timeline/map8": map1_timeline,
     "Prefab/Map/Timeline/map23": map2_timeline,
     TRUNK_HINT: trunk_hint,

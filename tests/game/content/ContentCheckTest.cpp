@@ -10,6 +10,7 @@
 
 #include "../core/GameFixture.h"
 #include "checkpoint/SourcePaths.h"
+#include "engine/resources/ContentLint.h"
 #include "engine/resources/Resources.h"
 #include "game/core/ContentCheck.h"
 
@@ -122,13 +123,13 @@ TEST_F(ContentCheckTest, EachKindOfBrokenNameIsReportedWithItsFile) {
        "UI/LoadingUI.json: node \"bg\": component Image: field \"sprite\"", "no picture \"Head/Boy/999\""},
       {"missing mesh",
        [](ContentCheckTest& t) {
-         t.EditNodes("Scene/scene1_1.json", [](json& n) {
-           if (n.value("name", "") != "booth") return;
+         t.EditNodes("Prefab/Map/Parts/MapBase.json", [](json& n) {
+           if (n.value("name", "") != "WaterGun") return;
            for (json& c : n["components"])
              if (c["type"] == "MeshFilter") c["mesh"] = "Models/Nowhere";
          });
        },
-       "Scene/scene1_1.json: node \"booth\": component MeshFilter: field \"mesh\"", "Models/Nowhere"},
+       "Prefab/Map/Parts/MapBase.json: node \"WaterGun\": component MeshFilter: field \"mesh\"", "Models/Nowhere"},
       {"map of a day missing",
        [](ContentCheckTest& t) { fs::remove(t.copy_ / "Prefab/Map/map3.json"); },
        "Prefab/Map/map3.json", "the game loads it by name"},
@@ -139,8 +140,17 @@ TEST_F(ContentCheckTest, EachKindOfBrokenNameIsReportedWithItsFile) {
     fs::remove_all(copy_, ec);
     UseCopy();
     c.breakIt(*this);
+    game::ContentCheck::Register();
     engine::Resources::SetRoot(copy_.string());  // forget what was read before the edit
-    const auto faults = game::ContentCheck::Run();
+    // The template the case broke, then the checks of the content as a whole (the full run over
+    // every template is the shipped-content case above).
+    const std::string file(c.file);
+    const std::string path = file.substr(0, file.find(".json"));
+    std::vector<std::string> faults = engine::ContentLint::CheckContent();
+    if (engine::Resources::Exists(path, engine::ResourceKind::Template)) {
+      const auto more = engine::ContentLint::CheckTemplate(path);
+      faults.insert(faults.end(), more.begin(), more.end());
+    }
     bool named = false;
     for (const std::string& f : faults)
       if (f.find(c.file) != std::string::npos && f.find(c.fragment) != std::string::npos) named = true;
