@@ -77,7 +77,10 @@ void GlRenderer::RenderFrame(Engine& engine) {
   }
   glDisable(GL_SCISSOR_TEST);
   if (engine.FindService<UiService>()) ui_->Draw(w, h, *scene_);
-  if (SdkServices* sdk = engine.FindService<SdkServices>()) ui_->DrawAdOverlay(sdk->ads().Overlay(), w, h);
+  if (SdkServices* sdk = engine.FindService<SdkServices>()) {
+    ui_->DrawBanner(sdk->ads().Banner(), w, h);
+    ui_->DrawAdOverlay(sdk->ads().Overlay(), w, h);
+  }
   scene_->EndFrame();
   lastDrawCalls_ = device_->drawCalls();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
