@@ -1,5 +1,6 @@
 #include "engine/render/AssetPath.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include "checkpoint/SourcePaths.h"
 #include "engine/core/FileRead.h"
@@ -11,7 +12,9 @@ std::filesystem::path AssetPath::Resolve(const std::string& path) {
   namespace fs = std::filesystem;
   const fs::path direct(path);
   if (direct.is_absolute() || fs::exists(direct)) return direct;
-  const fs::path root(CHECKPOINT_ASSETS_DIR);
+  // The same root as templates when one is chosen for the run.
+  const char* env = std::getenv("CHECKPOINT_ASSETS");
+  const fs::path root(env && *env ? env : CHECKPOINT_ASSETS_DIR);
   fs::path inAssets = root / direct;
   if (!inAssets.has_extension()) inAssets += ".json";
   return inAssets;

@@ -1,0 +1,7 @@
+#include "game/minigames/court/CourtGameUI.h"
+
+namespace game {
+
+void CourtGameUI::ShowWrong() {}
+
+}  // namespace game
