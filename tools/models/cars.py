@@ -33,7 +33,7 @@ class Style:
 STYLES = {
     "sedan": Style("sedan", 4.3, 1.78, 0.33, 1.32, 0.86, 1.4, 0.88, -1.22, 0.06, -0.86, 0.72, 0.84, "deck"),
     "hatchback": Style("hatchback", 3.8, 1.72, 0.32, 1.2, 0.86, 1.44, 0.78, -1.72, 0.0, -1.64, 0.72, 0.84, "hatch"),
-    "van": Style("van", 4.7, 1.86, 0.35, 1.5, 1.0, 2.0, 1.55, -2.3, 1.0, -2.3, 0.98, 1.0, "doors"),
+    "van": Style("van", 4.7, 1.86, 0.35, 1.5, 1.0, 1.95, 1.45, -2.3, 0.75, -2.3, 0.98, 1.0, "doors"),
     "police": Style("police", 4.4, 1.8, 0.33, 1.35, 0.86, 1.4, 0.9, -1.24, 0.06, -0.88, 0.72, 0.84, "deck"),
 }
 
@@ -60,7 +60,7 @@ def _side_x(s, y, inset=0.0):
 def _cabin_frame(s):
     """Corner points of the cabin openings (z, y) along the car: front post foot and top, middle
     post, rear post foot and top."""
-    bz = (s.roof_front + s.roof_rear) / 2 if s.tail != "doors" else s.hood_z - 0.9
+    bz = (s.roof_front + s.roof_rear) / 2 if s.tail != "doors" else s.roof_front - 0.75
     return {"a0": (s.hood_z, s.belt), "a1": (s.roof_front, s.roof - 0.03), "b": bz,
             "c0": (s.rear_z, s.belt), "c1": (s.roof_rear, s.roof - 0.03)}
 
@@ -73,9 +73,11 @@ def body_mesh(s):
     bottom = s.wheel_r * 0.9
     f = _cabin_frame(s)
     if s.tail == "doors":
-        # The van: one tall box behind the bonnet; its rear doors are separate.
-        m.solid(geom.prism_points([(s.hood_z, bottom), (-L + 0.06, bottom), (-L + 0.06, s.roof),
-                                   (s.roof_front - 0.2, s.roof), (s.hood_z, s.belt)], -W, W, 0.05), (1, 1, 1))
+        # The van: the cab's doors up to the sills, then the tall cargo box; its rear doors are separate.
+        m.solid(geom.prism_points([(s.hood_z + 0.04, bottom), (f["b"], bottom), (f["b"], s.belt),
+                                   (s.hood_z + 0.04, s.belt - 0.02)], -W, W, 0.05), (1, 1, 1))
+        m.solid(geom.prism_points([(f["b"], bottom), (-L + 0.06, bottom), (-L + 0.06, s.roof),
+                                   (f["b"], s.roof)], -W, W, 0.05), (1, 1, 1))
     else:
         # Middle: from the windscreen foot to the rear window foot.
         m.solid(geom.prism_points([(s.hood_z + 0.04, bottom), (s.rear_z, bottom), (s.rear_z, s.deck_y),
@@ -101,8 +103,8 @@ def body_mesh(s):
     elif s.tail == "hatch":
         m.solid(geom.prism_points([(s.rear_z, bottom), (-L + 0.04, bottom + 0.04), (-L + 0.04, s.deck_y - 0.3),
                                    (s.rear_z, s.deck_y - 0.3)], -W, W, 0.04), (1, 1, 1))
-    # Posts and roof (not on the van, whose box already is its roof).
-    if s.tail != "doors":
+    # Posts and roof (the van's cargo box stands in for its middle and rear posts).
+    if True:
         for sx in (-1, 1):
             def post(z0, y0, z1, y1, wz):
                 pts = []
@@ -112,14 +114,17 @@ def body_mesh(s):
                     pts += [(x, y, z), (xi, y, z), (x, y, z - wz), (xi, y, z - wz)]
                 return pts
             m.solid(post(f["a0"][0], s.belt - 0.02, f["a1"][0], s.roof, 0.07), (1, 1, 1))
-            m.solid(post(f["b"] + 0.04, s.belt - 0.02, f["b"] + 0.04, s.roof, 0.08), (1, 1, 1))
-            if s.tail == "deck":
+            if s.tail != "doors":
+                m.solid(post(f["b"] + 0.04, s.belt - 0.02, f["b"] + 0.04, s.roof, 0.08), (1, 1, 1))
+            if s.tail == "doors":
+                pass
+            elif s.tail == "deck":
                 m.solid(post(f["c0"][0] + 0.07, s.deck_y - 0.02, f["c1"][0] + 0.07, s.roof, 0.07), (1, 1, 1))
             else:
                 m.solid(post(s.rear_z + 0.1, s.belt - 0.02, s.roof_rear + 0.1, s.roof, 0.1), (1, 1, 1))
         wt = _side_x(s, s.roof)
-        m.solid(box_points((-wt, s.roof - 0.05, s.roof_rear + 0.02), (wt, s.roof + 0.02, s.roof_front), 0.02),
-                (1, 1, 1))
+        rear = s.roof_rear + 0.02 if s.tail != "doors" else f["b"] - 0.05
+        m.solid(box_points((-wt, s.roof - 0.05, rear), (wt, s.roof + 0.02, s.roof_front), 0.02), (1, 1, 1))
     # Mirrors on the front posts.
     for sx in (-1, 1):
         x = sx * (W + 0.08)
@@ -188,8 +193,8 @@ def trim_mesh(s, police=False):
     seat = hexc("#4a4a52")
     for sx in (-1, 1):
         cx = sx * 0.38
-        m.solid(box_points((cx - 0.22, s.belt - 0.02, f["b"] - 0.05), (cx + 0.22, s.belt + 0.44, f["b"] + 0.07), 0.04), seat)
-        m.solid(box_points((cx - 0.1, s.belt + 0.44, f["b"] - 0.03), (cx + 0.1, s.belt + 0.56, f["b"] + 0.05), 0.03), seat)
+        m.solid(box_points((cx - 0.22, s.belt - 0.02, f["b"] + 0.08), (cx + 0.22, s.belt + 0.4, f["b"] + 0.2), 0.04), seat)
+        m.solid(box_points((cx - 0.1, s.belt + 0.4, f["b"] + 0.1), (cx + 0.1, s.belt + 0.52, f["b"] + 0.18), 0.03), seat)
     m.solid(geom.place(cylinder_points((0, 0, 0), 0.17, 0.03, 10), pos=(-0.38, s.belt + 0.2, s.hood_z - 0.42),
                        rot=(-62, 0, 0)), hexc("#1d1d20"))
     if police:
@@ -223,13 +228,12 @@ def glass_mesh(s, driver=False):
     if driver:
         m.solid(_pane(side(-1, s.hood_z - 0.07, s.roof_front - 0.07, bz + 0.04), 0.012, inside), hexc("#ffffff"))
         return m
-    if s.tail == "doors":
-        xb, xt = _side_x(s, belt, -0.06), _side_x(s, top, -0.06)
-        m.solid(_pane(side(1, s.hood_z - 0.07, s.roof_front - 0.07, bz + 0.04), 0.012, inside), hexc("#ffffff"))
-        m.solid(_pane([(-xb, belt, s.hood_z + 0.02), (xb, belt, s.hood_z + 0.02), (xb, s.roof - 0.06, s.roof_front - 0.18),
-                       (-xb, s.roof - 0.06, s.roof_front - 0.18)], 0.012, (0, 1.4, 0)), hexc("#ffffff"))
-        return m
     xb, xt = _side_x(s, belt, 0.05), _side_x(s, top, 0.05)
+    if s.tail == "doors":
+        m.solid(_pane([(-xb, belt, s.hood_z - 0.01), (xb, belt, s.hood_z - 0.01), (xt, top, s.roof_front + 0.01),
+                       (-xt, top, s.roof_front + 0.01)], 0.012, inside), hexc("#ffffff"))
+        m.solid(_pane(side(1, s.hood_z - 0.07, s.roof_front - 0.07, bz + 0.04), 0.012, inside), hexc("#ffffff"))
+        return m
     # Windscreen and rear window.
     m.solid(_pane([(-xb, belt, s.hood_z - 0.01), (xb, belt, s.hood_z - 0.01), (xt, top, s.roof_front + 0.01),
                    (-xt, top, s.roof_front + 0.01)], 0.012, inside), hexc("#ffffff"))
@@ -396,10 +400,10 @@ def car(style="sedan", color="red", plate="AB123", name=None):
         {"name": "IDB", "position": [0, round(ty - 0.2, 4), round(-L - 0.03, 4)],
          "components": [{"type": "TextMesh", "text": plate, "characterSize": 0.85, "color": plate_c}]},
     ]
-    seat_z = f["b"] - 0.02 if s.tail != "doors" else f["b"] - 0.1
+    seat_z = f["b"] + 0.3 if s.tail != "doors" else f["b"] + 0.2
     dp_y = SEAT_HIP_Y - 0.45 + (s.belt - 0.86)
     children += [
-        empty("driverParent", pos=(-0.38, dp_y, seat_z + 0.08)),
+        empty("driverParent", pos=(-0.38, dp_y, seat_z + 0.12)),
         empty("CarHead", pos=(0, 0.5, L)), empty("CarTail", pos=(0, 0.5, -L)),
         empty("bubblePos", pos=(-W - 0.2, s.roof + 0.35, seat_z)),
         # Officer spots beside the driver's side, facing the car (+x), front end and rear end.
@@ -425,7 +429,7 @@ def car(style="sedan", color="red", plate="AB123", name=None):
                      renderer("lightBlue", mesh("Models/Cars/police/beacon", _beacon_mesh), "#5AA0FF",
                               pos=(0.28, s.roof + 0.16, -0.09))]
     return {"name": name or style, "// what": "A %s car painted %s, plate %s." % (style, paint, plate),
-            "children": children}
+            "components": [{"type": "BlobShadow"}], "children": children}
 
 
 def _beacon_mesh():

@@ -78,7 +78,7 @@ SIT = pose(upperLeg_L=(-88, 0, -4), upperLeg_R=(-88, 0, 4), lowerLeg_L=(84, 0, 0
            spine=(-6, 0, 0))
 SIT_SWAY = dict(SIT, head=(0, -6, 0), spine=(-6, 2, 0))
 # Reaching the licence out of the driver's window (on the driver's left).
-REACH = dict(SIT, spine=(-4, -14, 8), head=(0, -28, 0), upperArm_L=(-38, 0, -78), lowerArm_L=(-18, -20, 0),
+REACH = dict(SIT, spine=(-4, -14, 8), head=(0, -28, 0), upperArm_L=(-30, 0, -96), lowerArm_L=(-14, -20, 0),
              hand_L=(0, -40, 0))
 REACH_HALF = blend(SIT, REACH, 0.5)
 # Leaning an elbow on the open window, looking out at the officer.

@@ -29,8 +29,10 @@ def all_files():
     """Resource path -> text of every file the kit writes."""
     out = {}
     # Templates first: building them registers the meshes they use.
-    for path, make in sorted(_files.items()):
-        out[path] = json.dumps(make(), indent=1) + "\n"
+    while len(out) < len(_files):  # a template may register further files while it is built
+        for path, make in sorted(_files.items()):
+            if path not in out:
+                out[path] = json.dumps(make(), indent=1) + "\n"
     for path, make in sorted(_meshes.items()):
         out[path] = geom.dumps(make())
     return dict(sorted(out.items()))
