@@ -23,12 +23,13 @@ import audio  # noqa: E402
 import faces  # noqa: E402
 import icons  # noqa: E402
 import skins  # noqa: E402
+import uikit  # noqa: E402
 from raster import decode_png_pixels  # noqa: E402
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-MODULES = {"audio": audio, "faces": faces, "icons": icons, "skins": skins}
+MODULES = {"audio": audio, "faces": faces, "icons": icons, "skins": skins, "uikit": uikit}
 # Folders this generator owns entirely: any other picture or clip in them is stale.
-OWNED = ["Audio", "Head", "Item", "Contraband", "RoleSkin", "HomeIcon"]
+OWNED = ["Audio", "Head", "Item", "Contraband", "RoleSkin", "HomeIcon", "UIKit"]
 MANIFEST = "MANIFEST.md"
 
 
@@ -64,6 +65,8 @@ def manifest(files):
         "| RoleSkin/ | %d | %d KB | officer skins 1-15 |" % (count("RoleSkin/"), size.get("RoleSkin", 0) // 1024),
         "| HomeIcon/ | %d | %d KB | icon n pictures the furniture of text @1610nn (1 lazy sofa ... 36 night table) |" % (
             count("HomeIcon/"), size.get("HomeIcon", 0) // 1024),
+        "| UIKit/ | %d | %d KB | the interface kit: sliced panels and bubble (96x96, tinted in use), button and mark icons, ID cards, plate and photo boxes, stamps, wanted poster, punch clock and time card |" % (
+            count("UIKit/"), size.get("UIKit", 0) // 1024),
         "",
         "Loops (seamless): " + ", ".join(sorted(n for n, (_, lp) in audio.CLIPS.items() if lp)) + ".",
         "",

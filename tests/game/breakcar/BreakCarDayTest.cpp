@@ -31,8 +31,7 @@ class BreakCarDay : public StandAloneDay {
       DataHelp("newhelp1002", 0).SetValue(1);
     }
     MakeLevel(1006)->BreakCarId = carId;
-    mark = Pub().AnalyticsMark();
-    GameManger::LoadBreakCarGame();
+    EnterByPanel("breakCarGameMask", [this] { mark = Pub().AnalyticsMark(); });
     Eng().RunFrames(2);
     return BreakCarGame::Inst.Get();
   }

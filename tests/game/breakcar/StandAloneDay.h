@@ -4,6 +4,7 @@
 // tutorial overlay, a level with its scene controller, and a pointer driven as a finger drives it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "../sdk/GatewayFixture.h"
@@ -18,6 +19,7 @@
 #include "game/core/GameManger.h"
 #include "game/core/LoadingUI.h"
 #include "game/level/scene/Map.h"
+#include "game/level/ui/LevelUI.h"
 #include "game/level/ui/NewHelp.h"
 #include "game/progression/GameResult.h"
 
@@ -47,10 +49,27 @@ class StandAloneDay : public GatewayTest {
 
   // The level of the day: its scene controller, owned by the level flow like a loaded map.
   game::Map* MakeLevel(int levelId) {
+    // A day after another: the result screen has closed the last day's interface and the load
+    // puts the last level away.
+    game::LevelUI::Close();
+    if (engine::GameObject* old = game::GameManger::level.Get()) engine::Object::Destroy(old);
     game::GameManger::LevelId = levelId;
     engine::GameObject* level = engine::GameObject::Create("map");
     game::GameManger::level = level;
     return level->AddComponent<game::Map>();
+  }
+
+  // The day's mini-game started as a player starts it: the level's interface comes up, a tap on
+  // its start screen starts the day, and a tap on the entry panel (`entryMask`) loads the game.
+  // `beforeEntry` runs just before that last tap.
+  void EnterByPanel(const std::string& entryMask, const std::function<void()>& beforeEntry = {}) {
+    ASSERT_TRUE(engine::AutomationDriver::IsOk(Driver().Execute("waitfor click 2"))) << "no start screen";
+    ASSERT_TRUE(engine::AutomationDriver::IsOk(Driver().Tap("click")));
+    ASSERT_TRUE(engine::AutomationDriver::IsOk(Driver().Execute("waitfor " + entryMask + " 2")))
+        << "no entry panel";
+    if (beforeEntry) beforeEntry();
+    const nlohmann::json tap = Driver().Tap(entryMask);
+    ASSERT_TRUE(engine::AutomationDriver::IsOk(tap)) << tap.dump();
   }
 
   engine::AutomationDriver& Driver() { return engine::AutomationDriver::Of(Eng()); }

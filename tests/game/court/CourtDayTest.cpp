@@ -45,9 +45,7 @@ class CourtDay : public StandAloneDay {
       level->CourtGameDriver = d->AddComponent<Peaple>();
     }
     // The day's level is up (its officer loaded) when the entry panel is tapped.
-    Eng().Step();
-    mark = Pub().AnalyticsMark();
-    GameManger::LoadCourtGame();
+    EnterByPanel("CourtGameMask", [this] { mark = Pub().AnalyticsMark(); });
     CourtGame* court = CourtGame::Inst.Get();
     if (court && officers < 3) court->manPolice.resize(static_cast<size_t>(officers));
     Eng().Step();

@@ -15,6 +15,17 @@ using Q = QuorvaneHelper;
 
 namespace {
 
+// The next day's interface takes the result screen's home flag as it starts: it clears it and
+// either sends the player home first (the daily bonus then waits for the way out of the home) or
+// runs the daily bonus at once.
+void ExpectTheNextDayWentHome(bool home) {
+  engine::Engine::Current().RunSeconds(0.2f);
+  ASSERT_TRUE(LevelUI::Inst);
+  EXPECT_FALSE(LevelUI::GoHome) << "read and cleared by the next day's interface";
+  EXPECT_EQ(LevelUI::CheakSignInUI, home);
+  EXPECT_EQ(LevelUI::Inst->gameObject()->activeSelf(), !home) << "the interface hides behind the home";
+}
+
 // ---- a won day -----------------------------------------------------------------------------
 
 TEST_F(ResultTest, WonDayIsBookedPaidThroughTheMoneyEffectAndMovesOn) {
@@ -259,7 +270,7 @@ TEST_F(ResultTest, AccelerationGrantsTheBonusMapPlayedBeforeTheNextDay) {
   EXPECT_EQ(UserData::unlockItem.GetInt(), 3);
   EXPECT_EQ(GameManger::LevelId, 1006);
   EXPECT_EQ(LoadedMap(), LevelTemplateMap(1006));
-  EXPECT_TRUE(LevelUI::GoHome);
+  ExpectTheNextDayWentHome(true);
 }
 
 // Leaving during the acceleration bar hands back to the next ordinary day first; that day is still
@@ -492,7 +503,7 @@ TEST_F(ResultTest, LostDayReplaysGoesHomeOrSkipsByVideo) {
       EXPECT_EQ(LoadedMap(), mapBefore);
     }
     EXPECT_EQ(Money(), c.money);
-    EXPECT_EQ(LevelUI::GoHome, c.goHome);
+    ExpectTheNextDayWentHome(c.goHome);
   }
 }
 
