@@ -77,7 +77,7 @@ void AttachAutomation(engine::Engine& engine, app::DesktopSession* desktop) {
   if (desktop) {
     driver.SetScreenshotWriter([desktop](const std::string& path) {
       std::string error;
-      if (!desktop->renderer().SaveScreenshot(path, &error)) throw engine::VerbError(error);
+      if (!desktop->SaveScreenshot(path, &error)) throw engine::VerbError(error);
     });
   } else {
     driver.SetScreenshotWriter([](const std::string&) {

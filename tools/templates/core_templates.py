@@ -47,9 +47,10 @@ def game_scene():
          "children": [
              {"name": "RadialCamera", "active": False,
               "components": [{"type": "Camera", "depth": 1}, {"type": "RadialBlur"}, {"type": "RadialCamera"}]}]},
+        # The interface camera sees only the "UI" layer (5): the world is the main camera's.
         {"name": "UICamera", "position": [0, 0, -100],
          "components": [{"type": "Camera", "orthographic": True, "depth": 10, "nearClipPlane": 0.1,
-                         "farClipPlane": 1000}]},
+                         "farClipPlane": 1000, "cullingMask": 1 << 5}]},
         {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1080, 1920],
                                            "matchWidthOrHeight": 0, "worldCamera": "UICamera"}]},
         {"name": "DelayDoSomeThing", "components": [{"type": "DelayDoSomeThing"}]},
@@ -64,10 +65,29 @@ def game_scene():
     ]}
 
 
+# The light of each environment: the sun (or moon) with its colour and height, the hemisphere
+# ambient, and fog that fades the far road into the sky's horizon colour.
+LIGHTS = {
+    1: {"rotation": [50, -35, 0], "color": "#FFF1D6", "intensity": 0.75, "ambientSky": "#A9C4E4",
+        "ambientGround": "#6E7A58", "skyTop": "#3D7FD9", "skyBottom": "#CFE4F5", "fogStart": 40, "fogEnd": 170},
+    2: {"rotation": [22, 60, 0], "color": "#FFC27F", "intensity": 0.85, "ambientSky": "#B7A2B8",
+        "ambientGround": "#8A6A45", "skyTop": "#4E5DA8", "skyBottom": "#F4BC86", "fogStart": 35, "fogEnd": 150},
+    3: {"rotation": [60, 25, 0], "color": "#AFC2F0", "intensity": 0.5, "ambientSky": "#4A5A86",
+        "ambientGround": "#2A2A36", "skyTop": "#0A1130", "skyBottom": "#2B3D68", "fogStart": 25, "fogEnd": 120},
+}
+
+
+def sun(n):
+    l = dict(LIGHTS[n])
+    rotation = l.pop("rotation")
+    return {"name": "Sun", "rotation": rotation,
+            "components": [dict({"type": "Light", "shadows": True, "fogColor": l["skyBottom"], "sky": True}, **l)]}
+
+
 def environment(n):
     # Ground, checkpoint props, scenery and horizon come from the model kit (tools/models).
     return {"name": "scene%d_1" % n, "// what": "Environment %d: %s." % (n, models.environments.LOOKS[n]["what"]),
-            "children": models.environment(n)}
+            "children": [sun(n)] + models.environment(n)}
 
 
 def map_template(n):
