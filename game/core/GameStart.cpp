@@ -5,6 +5,7 @@
 #include "engine/modules/Modules.h"
 #include "game/core/GameManger.h"
 #include "game/core/GameTypes.h"
+#include "game/level/scene/Map.h"
 
 namespace game {
 
@@ -21,6 +22,8 @@ void RegisterAutomationCommands(engine::Engine& engine) {
   driver.RegisterCommand("GameManger::Replay", [] { GameManger::Replay(); }, "play the level again");
   driver.RegisterCommand("GameManger::LevelId", [] { return nlohmann::json(GameManger::LevelId); }, "the level played");
   driver.RegisterCommand("GameManger::GetDay", [] { return nlohmann::json(GameManger::GetDay()); }, "the day number");
+  // What the start screen's tap does: the officer walks in and the first car drives up.
+  driver.RegisterCommand("Map::StartGame", [] { Map::StartGame(true); }, "start the day at the checkpoint");
 }
 
 }  // namespace game

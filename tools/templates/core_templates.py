@@ -9,6 +9,7 @@ from templategen import rect, run, stretch
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import models  # noqa: E402  (the model kit)
+import checkpoint_content  # noqa: E402
 
 
 # Map numbers of the level table: regular maps 1-52, special maps 1001-1008, and the bonus maps
@@ -169,7 +170,8 @@ FILES = {
 }
 for n in (1, 2, 3):
     FILES["Scene/scene%d_1" % n] = (lambda n=n: environment(n))
-for m in MAPS:
+# Maps with their day's content are written by checkpoint_content.py.
+for m in (m for m in MAPS if m not in checkpoint_content.CONTENT_MAPS):
     FILES["Prefab/Map/map%d" % m] = (lambda m=m: map_template(m))
 
 
