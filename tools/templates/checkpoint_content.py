@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the checkpoint days' content on the model kit: the cars with the nodes and fields the
 car code reads, the drivers (a person whose face is the card photo's), the colleague who salutes
-at a promotion, the checkpoint's anchor set, and the maps of the days laid out in DAYS (cars in
-queue order, their drivers and cards). Run after the model kit's generator; `--check` compares.
+at a promotion, and the checkpoint's anchor set, for the days laid out in DAYS (cars in queue
+order, their drivers and cards); `map_template` builds such a day's map (the shipped maps come
+from maps.py). Run after the model kit's generator; `--check` compares.
 
 The layout is the kit's: the road runs along x, cars queue in the near lane heading -x and stop
 at the barrier at CAR_STOP; the officer works on the near pavement (z < -2), at the driver's
@@ -195,9 +196,6 @@ def map_template(map_id):
     return make
 
 
-CONTENT_MAPS = set(DAYS)
-
-
 def files():
     out = {"Prefab/People/ManPolice": man_police()}
     for style in models.cars.STYLES:
@@ -208,8 +206,6 @@ def files():
             out[person_path(girl, face)] = person(girl, face)
             out[car_with_driver_path(style, girl, face)] = (
                 lambda style=style, girl=girl, face=face: car_tree(style, person_path(girl, face), name=style))
-    for m in DAYS:
-        out["Prefab/Map/map%d" % m] = map_template(m)
     return out
 
 
