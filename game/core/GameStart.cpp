@@ -5,6 +5,7 @@
 #include "engine/modules/Modules.h"
 #include "game/core/GameManger.h"
 #include "game/core/GameTypes.h"
+#include "game/level/scene/Map.h"
 
 namespace game {
 
@@ -24,6 +25,8 @@ void RegisterAutomationCommands(engine::Engine& engine) {
   driver.RegisterCommand("GameManger::LoadCourtGame", [] { GameManger::LoadCourtGame(); }, "start the court game");
   driver.RegisterCommand("GameManger::LevelId", [] { return nlohmann::json(GameManger::LevelId); }, "the level played");
   driver.RegisterCommand("GameManger::GetDay", [] { return nlohmann::json(GameManger::GetDay()); }, "the day number");
+  // What the start screen's tap does: the officer walks in and the first car drives up.
+  driver.RegisterCommand("Map::StartGame", [] { Map::StartGame(true); }, "start the day at the checkpoint");
 }
 
 }  // namespace game
