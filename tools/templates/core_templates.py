@@ -47,9 +47,10 @@ def game_scene():
          "children": [
              {"name": "RadialCamera", "active": False,
               "components": [{"type": "Camera", "depth": 1}, {"type": "RadialBlur"}, {"type": "RadialCamera"}]}]},
+        # The interface camera sees only the "UI" layer (5): the world is the main camera's.
         {"name": "UICamera", "position": [0, 0, -100],
          "components": [{"type": "Camera", "orthographic": True, "depth": 10, "nearClipPlane": 0.1,
-                         "farClipPlane": 1000}]},
+                         "farClipPlane": 1000, "cullingMask": 1 << 5}]},
         {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1080, 1920],
                                            "matchWidthOrHeight": 0, "worldCamera": "UICamera"}]},
         {"name": "DelayDoSomeThing", "components": [{"type": "DelayDoSomeThing"}]},
