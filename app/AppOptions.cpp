@@ -37,7 +37,12 @@ std::string AppOptions::Usage() {
          "  --screenshot-frame N   after frame N (default: the last of --frames, else the first)\n"
          "  --scene PATH           first scene (default: the game's start-up scene)\n"
          "  --automation           read automation requests on stdin, reply on stdout\n"
-         "  --help                 this text\n";
+         "  --help                 this text\n"
+         "\n"
+         "In the window the left mouse button is the finger. Escape is the phone's back key: releasing it\n"
+         "quits the game at any moment. The game is saved as you play, in prefs.json in\n"
+         "$XDG_DATA_HOME/checkpoint (~/.local/share/checkpoint when XDG_DATA_HOME is not set), or in\n"
+         "the folder given by --data-dir.\n";
 }
 
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string* error) {
