@@ -19,10 +19,9 @@ DesktopSession::DesktopSession(engine::Engine& engine, engine::sdl::SdlWindow& w
   float dpi = 0;
   if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.handle()), &dpi, nullptr, nullptr) == 0 && dpi > 0) engine_.screen().dpi = dpi;
   renderHook_ = engine_.AddHook(engine::FramePhase::Render, [this] {
-    renderer_->RenderFrame(engine_);
     int w = 0, h = 0;
     window_.DrawableSize(w, h);
-    renderer_->Present(w, h);
+    renderer_->RenderToWindow(engine_, w, h);
     window_.Swap();
   });
 }
@@ -47,6 +46,12 @@ PixelScale DesktopSession::Scale() const {
   s.viewWidth = fit.width * kx;
   s.viewHeight = fit.height * ky;
   return s;
+}
+
+bool DesktopSession::SaveScreenshot(const std::string& path, std::string* error) {
+  // The window's frame is gone after the swap: draw the same frame again, offscreen.
+  renderer_->RenderFrame(engine_);
+  return renderer_->SaveScreenshot(path, error);
 }
 
 void DesktopSession::MatchScreenToWindow() {
@@ -103,7 +108,7 @@ int DesktopSession::Run(int frames, const std::string& screenshot, int screensho
     ++frame;
     if (!screenshot.empty() && frame == screenshotFrame) {
       std::string error;
-      if (!renderer_->SaveScreenshot(screenshot, &error)) {
+      if (!SaveScreenshot(screenshot, &error)) {
         std::cerr << "checkpoint: screenshot failed: " << error << "\n";
         return 1;
       }

@@ -22,10 +22,10 @@
 #include "game/level/scene/Map.h"
 #include "game/level/scene/Map1.h"
 #include "game/level/scene/Map2.h"
+#include "game/level/scene/Peaple.h"
 #include "game/level/scene/Role.h"
 #include "game/level/scene/TrunkTap.h"
 #include "game/level/scene/PointGroup.h"
-#include "game/level/scene/Peaple.h"
 #include "game/level/scene/Face.h"
 #include "game/level/scene/Woman.h"
 #include "game/level/scene/Car.h"
@@ -67,6 +67,14 @@
 #include "game/level/ui/MapUi1.h"
 #include "game/level/ui/MapUi2.h"
 #include "game/level/ui/NewHelp.h"
+#include "game/minigames/breakcar/BreakCarGame.h"
+#include "game/minigames/breakcar/BreakCarGameUI.h"
+#include "game/minigames/breakcar/BreakCarGame_Button.h"
+#include "game/minigames/breakcar/BreakCarGame_Rocker.h"
+#include "game/minigames/breakcar/BreakCompress.h"
+#include "game/minigames/breakcar/BreakGear.h"
+#include "game/minigames/breakcar/BreakItem.h"
+#include "game/minigames/court/CourtGame.h"
 #include "game/progression/GameResult.h"
 #include "game/progression/Home.h"
 #include "game/progression/HomeDecoration.h"
@@ -118,11 +126,11 @@ void RegisterGameTypes() {
     TypeRegistry::Add<VideoButton>();
     TypeRegistry::Add<Map>();
     TypeRegistry::Add<Role>();
+    TypeRegistry::Add<Peaple>();
     TypeRegistry::Add<Map1>();
     TypeRegistry::Add<Map2>();
     TypeRegistry::Add<TrunkTap>();
     TypeRegistry::Add<PointGroup>();
-    TypeRegistry::Add<Peaple>();
     TypeRegistry::Add<Face>();
     TypeRegistry::Add<Woman>();
     TypeRegistry::Add<Car>();
@@ -185,6 +193,14 @@ void RegisterGameTypes() {
     TypeRegistry::Add<HomeUnloackLogicRoom3OpenDoor>();
     TypeRegistry::Add<HomeVideoProgress>();
     TypeRegistry::Add<Room>();
+    TypeRegistry::Add<BreakCarGame>();
+    TypeRegistry::Add<BreakCarGameUI>();
+    TypeRegistry::Add<BreakCarGame_Button>();
+    TypeRegistry::Add<BreakCarGame_Rocker>();
+    TypeRegistry::Add<BreakCompress>();
+    TypeRegistry::Add<BreakGear>();
+    TypeRegistry::Add<BreakItem>();
+    TypeRegistry::Add<CourtGame>();
     RegisterSoundTypes();
   });
 }

@@ -429,7 +429,7 @@ def car(style="sedan", color="red", plate="AB123", name=None):
                      renderer("lightBlue", mesh("Models/Cars/police/beacon", _beacon_mesh), "#5AA0FF",
                               pos=(0.28, s.roof + 0.16, -0.09))]
     return {"name": name or style, "// what": "A %s car painted %s, plate %s." % (style, paint, plate),
-            "children": children}
+            "components": [{"type": "BlobShadow"}], "children": children}
 
 
 def _beacon_mesh():

@@ -100,7 +100,7 @@ def person(girl, head_id, name=None, shirt=None, trousers=None):
     trousers = trousers or P.TROUSERS[(head_id * 5 + (1 if girl else 0)) % len(P.TROUSERS)]
     root = {"name": name or key,
             "// what": "%s with the face of photo Head/%s/%d." % ("A woman" if girl else "A man", sex, head_id),
-            "components": [{"type": "Animator", "controller": ANIM % rig.name}],
+            "components": [{"type": "Animator", "controller": ANIM % rig.name}, {"type": "BlobShadow"}],
             "children": [figure(rig, shirt, trousers, "#" + t["skin"][1], _head_node(head_path, head_children, rig))]}
     return root
 
@@ -153,7 +153,7 @@ def officer(skin_id, name=None):
                   spine_extra=[gear], hips_extra=[belt])
     return {"name": name or "womanRole%d" % skin_id,
             "// what": "The officer in skin %d." % skin_id,
-            "components": [{"type": "Animator", "controller": ANIM % "Officer"}],
+            "components": [{"type": "Animator", "controller": ANIM % "Officer"}, {"type": "BlobShadow"}],
             "children": [body, renderer("bullet", mesh("Models/People/Props/bullet", _bullet_mesh), "#FFFFFF",
                                         pos=(0, 1.3, 0.5), active=False)]}
 

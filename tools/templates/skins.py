@@ -5,7 +5,8 @@ screen, the skin house at home and its curtain screen. Run from anywhere; files 
 `--check` compares instead of writing."""
 import sys
 
-from templategen import image, rect, run, stretch
+from blocks import button, image, label, picture, rect, stretch
+from templategen import run
 
 # id: (uniform, trousers, cap, hair)
 SKINS = {
@@ -102,38 +103,6 @@ def skin_group():
         "children": [{"include": "NewRole/taizi", "name": "taizi", "active": False}]
                     + [{"include": "NewRole/Woman/womanRole%d" % i, "name": "womanRole%d" % i, "active": False}
                        for i in range(1, 16)]}
-
-
-def label(name, value, size=48, color="#FFFFFF", node_rect=None, outline=False):
-    comps = [{"type": "CanvasRenderer"},
-             {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": "MiddleCenter",
-              "raycastTarget": False}]
-    if outline:
-        comps.append({"type": "Outline"})
-    return {"name": name, "rect": node_rect or stretch(), "components": comps}
-
-
-def picture(name, color, node_rect, children=None, active=True):
-    node = {"name": name, "rect": node_rect, "components": [{"type": "CanvasRenderer"}, image(color, touch=False)]}
-    if children:
-        node["children"] = children
-    if not active:
-        node["active"] = False
-    return node
-
-
-def button(name, color, node_rect, sound=True, video=False, children=None, active=True):
-    comps = [{"type": "CanvasRenderer"}, image(color), {"type": "Button"}]
-    if sound:
-        comps.append({"type": "ButtonSoundEffect"})
-    if video:
-        comps.append({"type": "VideoButton"})
-    node = {"name": name, "rect": node_rect, "components": comps}
-    if children:
-        node["children"] = children
-    if not active:
-        node["active"] = False
-    return node
 
 
 ACTION = rect((0.5, 0), size=(520, 150), pos=(0, 260))
