@@ -92,4 +92,62 @@ TEST(CommandLineTest, FilesThatCannotBeUsedStopTheRunAndSayWhich) {
   std::filesystem::remove_all(dir, ec);
 }
 
+// The request under each verb of docs/AUTOMATION.md, in the order the document gives them.
+std::vector<std::string> DocumentedRequests() {
+  std::ifstream in(DOCS_DIR "/AUTOMATION.md");
+  std::vector<std::string> requests;
+  std::string line;
+  bool inVerbs = false, underVerb = false, inBlock = false;
+  while (std::getline(in, line)) {
+    if (line.starts_with("## ")) inVerbs = line == "## Verbs";
+    if (line.starts_with("### ")) underVerb = inVerbs;
+    if (line.starts_with("```")) {
+      inBlock = !inBlock;
+      continue;
+    }
+    if (inBlock && underVerb && !line.empty()) requests.push_back(line);
+  }
+  return requests;
+}
+
+// Every example of the automation guide is run against the real game, so the guide stays true:
+// one session on the timeline day, as the guide says.
+TEST(AutomationDocTest, EveryExampleOfTheGuideWorksOnTheGame) {
+  const std::vector<std::string> requests = DocumentedRequests();
+  ASSERT_GE(requests.size(), 20u);  // the parse found the examples
+  std::random_device rd;
+  const auto dir = std::filesystem::temp_directory_path() / ("checkpoint-doc-" + std::to_string(rd()));
+  std::filesystem::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "prefs.json") << R"({"version":1,"values":{"PassMaxLevelId":{"int":1009}}})";
+  {
+    std::ofstream script(dir / "session.txt");
+    for (const std::string& r : requests) script << r << "\n";
+  }
+  const std::string command = std::string(CHECKPOINT_EXE) + " --headless --automation --log-off --seed 3 --data-dir " +
+                              (dir / "data").string() + " < " + (dir / "session.txt").string();
+  std::vector<nlohmann::json> replies;
+  FILE* out = popen(command.c_str(), "r");
+  ASSERT_NE(out, nullptr);
+  std::string line;
+  char buf[65536];
+  while (std::fgets(buf, sizeof buf, out)) {
+    line += buf;
+    if (line.empty() || line.back() != '\n') continue;
+    replies.push_back(nlohmann::json::parse(line, nullptr, false));
+    line.clear();
+  }
+  pclose(out);
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  ASSERT_EQ(replies.size(), requests.size());
+  for (size_t i = 0; i < requests.size(); ++i) {
+    SCOPED_TRACE(requests[i]);
+    if (requests[i].starts_with("screenshot ")) {  // windowed runs only, as the guide says
+      EXPECT_NE(replies[i].value("error", "").find("no screenshots headless"), std::string::npos) << replies[i].dump();
+      continue;
+    }
+    EXPECT_EQ(replies[i]["ok"], true) << replies[i].dump().substr(0, 400);
+  }
+}
+
 }  // namespace
