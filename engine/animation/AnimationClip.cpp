@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/AssetPath.h"
+#include "engine/math/Json.h"
 
 namespace engine {
 

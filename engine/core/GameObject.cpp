@@ -66,6 +66,7 @@ Component* GameObject::AddComponentDeferred(std::unique_ptr<Component> component
   Component* raw = component.get();
   raw->Attach(this);
   components_.push_back(std::move(component));
+  ++componentsVersion_;
   World::Current().RegisterBehaviour(raw);
   return raw;
 }
@@ -131,6 +132,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
   t->CopyFrom(*old);
   transform_ = t.get();
   components_[0] = std::move(t);  // frees the old transform; its slot answers null from now on
+  ++componentsVersion_;
   transform_->RunAwake();
   transform_->OnTransformParentChanged();
 }
@@ -139,6 +141,7 @@ void GameObject::RemoveDeadComponents() {
   components_.erase(std::remove_if(components_.begin() + 1, components_.end(),
                                    [](const std::unique_ptr<Component>& c) { return !c->IsAlive() && c->destroyCalled_; }),
                     components_.end());
+  ++componentsVersion_;
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {

@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/level/scene/Role.h"
 
 namespace game {

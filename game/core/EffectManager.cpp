@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace game {
 

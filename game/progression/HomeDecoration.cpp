@@ -1,6 +1,7 @@
 #include "game/progression/HomeDecoration.h"
 
 #include "game/core/CameraManager.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/CameraManager.h"
 #include "game/core/ClickIsOverUI.h"
 #include "game/progression/Home.h"

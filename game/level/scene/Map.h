@@ -2,7 +2,7 @@
 // The scene controller of one checkpoint day: its car queue, decisions and money.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace game {
 
