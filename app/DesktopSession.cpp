@@ -19,10 +19,9 @@ DesktopSession::DesktopSession(engine::Engine& engine, engine::sdl::SdlWindow& w
   float dpi = 0;
   if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.handle()), &dpi, nullptr, nullptr) == 0 && dpi > 0) engine_.screen().dpi = dpi;
   renderHook_ = engine_.AddHook(engine::FramePhase::Render, [this] {
-    renderer_->RenderFrame(engine_);
     int w = 0, h = 0;
     window_.DrawableSize(w, h);
-    renderer_->Present(w, h);
+    renderer_->RenderToWindow(engine_, w, h);
     window_.Swap();
   });
 }
@@ -49,6 +48,12 @@ PixelScale DesktopSession::Scale() const {
   return s;
 }
 
+bool DesktopSession::SaveScreenshot(const std::string& path, std::string* error) {
+  // The window's frame is gone after the swap: draw the same frame again, offscreen.
+  renderer_->RenderFrame(engine_);
+  return renderer_->SaveScreenshot(path, error);
+}
+
 void DesktopSession::MatchScreenToWindow() {
   const PixelScale s = Scale();
   if (engine_.screen().width != s.frameWidth || engine_.screen().height != s.frameHeight)
@@ -57,7 +62,17 @@ void DesktopSession::MatchScreenToWindow() {
 
 bool DesktopSession::OverlayTakes(const SDL_Event& event) {
   auto* sdk = engine_.FindService<engine::SdkServices>();
-  if (!sdk || !sdk->ads().Overlay().IsShowing()) return false;
+  if (!sdk) return false;
+  if (!sdk->ads().Overlay().IsShowing()) {
+    // The banner takes the touches on its own strip only.
+    if (!sdk->ads().Banner().OnScreen() || (event.type != SDL_MOUSEBUTTONDOWN && event.type != SDL_MOUSEBUTTONUP))
+      return false;
+    const PixelScale s = Scale();
+    const engine::Vector2 p = engine::sdl::SdlEventMapper::ToFramePixel(event.button.x, event.button.y, s);
+    if (!engine::sdl::UiRenderer::BannerRect(sdk->ads().Banner(), s.frameWidth, s.frameHeight).Contains(p)) return false;
+    if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) sdk->ads().ClickBanner();
+    return true;
+  }
   if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
     const PixelScale s = Scale();
     const engine::Vector2 p = engine::sdl::SdlEventMapper::ToFramePixel(event.button.x, event.button.y, s);
@@ -93,7 +108,7 @@ int DesktopSession::Run(int frames, const std::string& screenshot, int screensho
     ++frame;
     if (!screenshot.empty() && frame == screenshotFrame) {
       std::string error;
-      if (!renderer_->SaveScreenshot(screenshot, &error)) {
+      if (!SaveScreenshot(screenshot, &error)) {
         std::cerr << "checkpoint: screenshot failed: " << error << "\n";
         return 1;
       }

@@ -31,6 +31,8 @@ class DesktopSession {
   void PumpAfterEachFrame();
 
   engine::sdl::GlRenderer& renderer() { return *renderer_; }
+  // The frame as it stands, as a PNG at `path` (the window's own frame is gone once shown).
+  bool SaveScreenshot(const std::string& path, std::string* error);
 
  private:
   engine::sdl::PixelScale Scale() const;

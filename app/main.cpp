@@ -20,6 +20,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
 #include "engine/sdk/SdkServices.h"
 #if __has_include("engine/modules/Modules.h")
 #include "engine/modules/Modules.h"
@@ -33,16 +34,39 @@
 
 namespace {
 
-// The game's own start-up, or a scene asked for by path (with the game's types known).
-void StartFirstScene(engine::Engine& engine, const std::string& scene) {
+// The game's own start-up, or a scene asked for by path (with the game's types known). False,
+// with `error` saying why, when the scene asked for cannot be loaded: an empty world is no run.
+bool StartFirstScene(engine::Engine& engine, const std::string& scene, std::string& error) {
 #ifdef CHECKPOINT_HAS_GAME
-  if (scene.empty()) return game::StartGame(engine);
+  if (scene.empty()) {
+    game::StartGame(engine);
+    return true;
+  }
   game::RegisterGameTypes();
 #endif
 #ifdef CHECKPOINT_HAS_MODULES
   engine::ConnectServices(engine);
 #endif
-  engine.world().LoadScene(scene.empty() ? std::string(app::AppOptions::kDefaultScene) : scene);
+  const std::string path = scene.empty() ? std::string(app::AppOptions::kDefaultScene) : scene;
+  if (!engine::Resources::LoadTemplate(path, &error)) {
+    error = "--scene " + path + ": " + error;
+    return false;
+  }
+  engine.world().LoadScene(path);
+  return true;
+}
+
+// The configuration named by --sdk-config, or nothing with `error` naming the file and the key.
+std::optional<engine::SdkConfig> LoadSdkConfig(const std::string& file, bool logOn, std::string& error) {
+  engine::LogCapture capture;
+  engine::Log::SetEnabled(false);  // the message goes out once, below, even with --log-off
+  auto config = engine::SdkConfig::LoadFile(std::filesystem::path(file));
+  engine::Log::SetEnabled(logOn);
+  if (!config) {
+    error = "--sdk-config: ";
+    for (const auto& entry : capture.Entries()) error += entry.text;
+  }
+  return config;
 }
 
 void AttachAutomation(engine::Engine& engine, app::DesktopSession* desktop) {
@@ -53,7 +77,7 @@ void AttachAutomation(engine::Engine& engine, app::DesktopSession* desktop) {
   if (desktop) {
     driver.SetScreenshotWriter([desktop](const std::string& path) {
       std::string error;
-      if (!desktop->renderer().SaveScreenshot(path, &error)) throw engine::VerbError(error);
+      if (!desktop->SaveScreenshot(path, &error)) throw engine::VerbError(error);
     });
   } else {
     driver.SetScreenshotWriter([](const std::string&) {
@@ -88,11 +112,12 @@ int main(int argc, char** argv) {
   if (o.logOff) engine::Log::SetEnabled(false);
   if (!o.dataDir.empty()) engine::Prefs::SetDirectory(std::filesystem::path(o.dataDir));
   if (!o.sdkConfig.empty()) {
-    if (!std::filesystem::exists(o.sdkConfig)) {
-      std::cerr << "checkpoint: no SDK configuration file " << o.sdkConfig << "\n";
+    auto sdkConfig = LoadSdkConfig(o.sdkConfig, !o.logOff, error);
+    if (!sdkConfig) {
+      std::cerr << "checkpoint: " << error << "\n";
       return 2;
     }
-    engine::SdkServices::UseConfigFile(std::filesystem::path(o.sdkConfig));
+    engine::SdkServices::UseConfig(std::move(*sdkConfig));
   }
 #ifdef CHECKPOINT_HAS_MODULES
   engine::RegisterAllModules();
@@ -126,16 +151,18 @@ int main(int argc, char** argv) {
   }
 
   int code = 0;
+  bool refused = false;  // the scene asked for cannot be loaded
   {
     engine::Engine engine(config);
     if (o.headless) {
-      StartFirstScene(engine, o.scene);
-      code = RunHeadless(engine, o);
+      refused = !StartFirstScene(engine, o.scene, error);
+      if (!refused) code = RunHeadless(engine, o);
     } else {
       try {
         app::DesktopSession desktop(engine, *window);
-        StartFirstScene(engine, o.scene);
-        if (o.automation) {
+        if (!StartFirstScene(engine, o.scene, error)) {
+          refused = true;
+        } else if (o.automation) {
           AttachAutomation(engine, &desktop);
           desktop.PumpAfterEachFrame();
           code = engine::RunAutomationLoop(engine, std::cin, std::cout);
@@ -149,5 +176,9 @@ int main(int argc, char** argv) {
     }
   }
   engine::AudioSystem::UseDeviceFactory(nullptr);
+  if (refused) {
+    std::cerr << "checkpoint: " << error << "\n";
+    return 2;
+  }
   return code;
 }

@@ -1,6 +1,7 @@
 // Frame time of the desktop renderer on a full-size (1080x1920) frame: 200 meshes of mixed
 // shapes and materials under one camera, and 150 interface nodes (pictures, bars, texts) over
-// them. Under Xvfb this is Mesa's software renderer; glFinish makes the figure the whole frame.
+// them, drawn to a window of that size as the game draws. Under Xvfb this is Mesa's software
+// renderer; glFinish makes the figure the whole frame.
 //
 //   xvfb-run -a build/release/bench/render/bench_render      (or just run it: it finds Xvfb)
 //   CHECKPOINT_BENCH_SHOT=frame.png ...                       also writes the frame it measured
@@ -89,6 +90,12 @@ void BM_RenderFrame1080x1920(benchmark::State& state) {
   sdl::WindowOptions wo;
   wo.hidden = true;
   wo.vsync = false;
+  wo.width = 1080;
+  wo.height = 1920;
+  if (const char* samples = std::getenv("CHECKPOINT_BENCH_SAMPLES")) {
+    wo.samples = std::atoi(samples);
+    wo.samplesOnSoftware = true;
+  }
   std::string error;
   auto window = sdl::SdlWindow::Open(wo, &error);
   if (!window) {
@@ -100,14 +107,19 @@ void BM_RenderFrame1080x1920(benchmark::State& state) {
   BuildScene(200, 150);
   auto renderer = std::make_unique<sdl::GlRenderer>();
   engine->Step();
-  renderer->RenderFrame(*engine);  // uploads meshes, fills the glyph atlas
+  int w = 0, h = 0;
+  window->DrawableSize(w, h);
+  renderer->RenderToWindow(*engine, w, h);  // uploads meshes, fills the glyph atlas
   glFinish();
   for (auto _ : state) {
-    renderer->RenderFrame(*engine);
+    renderer->RenderToWindow(*engine, w, h);
     glFinish();
   }
   state.counters["draw_calls"] = renderer->lastDrawCalls();
-  if (const char* shot = std::getenv("CHECKPOINT_BENCH_SHOT")) renderer->SaveScreenshot(shot, &error);
+  if (const char* shot = std::getenv("CHECKPOINT_BENCH_SHOT")) {
+    renderer->RenderFrame(*engine);
+    renderer->SaveScreenshot(shot, &error);
+  }
   renderer.reset();
   engine.reset();
 }

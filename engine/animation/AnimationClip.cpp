@@ -8,6 +8,7 @@
 
 #include "engine/animation/EventDispatch.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonInput.h"
 #include "engine/core/Log.h"
 #include "engine/render/AssetPath.h"
 #include "engine/math/Json.h"
@@ -49,7 +50,7 @@ std::vector<float> KeyValue(const nlohmann::json& v, bool& isArray, bool& isBool
     isArray = true;
     return v.get<std::vector<float>>();
   }
-  throw std::invalid_argument("a key value is a number, a bool, a colour or a list of numbers, got " + v.dump());
+  throw std::invalid_argument("a key value is a number, a bool, a colour or a list of numbers, got " + JsonExcerpt(v));
 }
 
 CurveBinding BindingFromJson(const nlohmann::json& c) {

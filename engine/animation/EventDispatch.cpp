@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonInput.h"
 #include "engine/math/Json.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ EventArg EventDispatch::ArgFromJson(const nlohmann::json& j) {
   if (j.is_number_integer()) return j.get<int>();
   if (j.is_number()) return j.get<float>();
   if (j.is_string()) return j.get<std::string>();
-  throw std::invalid_argument("an event argument is an integer, a number or a string, got " + j.dump());
+  throw std::invalid_argument("an event argument is an integer, a number or a string, got " + JsonExcerpt(j));
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -56,7 +57,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file
   std::string error;
   std::string ext = file.extension().string();
   for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  const bool ok = ext == ".ogg" ? clip->ReadOgg(error) : clip->ReadWav(error);
+  error = RegularFileError(file);
+  const bool ok = error.empty() && (ext == ".ogg" ? clip->ReadOgg(error) : clip->ReadWav(error));
   if (!ok) {
     Log::Warning("audio: cannot read \"", file.string(), "\": ", error);
     return nullptr;

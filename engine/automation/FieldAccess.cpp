@@ -4,6 +4,7 @@
 
 #include "engine/automation/VerbError.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonInput.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
@@ -46,7 +47,7 @@ nlohmann::json GetObjectField(const GameObject& node, std::string_view field) {
 
 void SetObjectField(GameObject& node, std::string_view field, const nlohmann::json& value) {
   if (field == "active") {
-    if (!value.is_boolean()) throw VerbError("GameObject.active takes true or false, got " + value.dump());
+    if (!value.is_boolean()) throw VerbError("GameObject.active takes true or false, got " + JsonExcerpt(value));
     node.SetActive(value.get<bool>());
   } else if (field == "name") {
     node.SetName(value.get<std::string>());
@@ -110,7 +111,7 @@ void FieldAccess::Set(GameObject& node, std::string_view typeDotField, const nlo
     if (name.type == "GameObject") return SetObjectField(node, name.field, value);
     Component& c = RequireComponent(node, name.type);
     if (name.field == "enabled") {
-      if (!value.is_boolean()) throw VerbError(std::string(name.type) + ".enabled takes true or false, got " + value.dump());
+      if (!value.is_boolean()) throw VerbError(std::string(name.type) + ".enabled takes true or false, got " + JsonExcerpt(value));
       return c.SetEnabled(value.get<bool>());
     }
     RequireField(c, name.field).set(c, value, resolver);
@@ -118,7 +119,7 @@ void FieldAccess::Set(GameObject& node, std::string_view typeDotField, const nlo
     throw;
   } catch (const std::exception& e) {
     // The registry's own message (a wrong JSON type, a reference to nothing), with the field named.
-    throw VerbError("cannot set " + std::string(typeDotField) + " to " + value.dump() + ": " + e.what());
+    throw VerbError("cannot set " + std::string(typeDotField) + " to " + JsonExcerpt(value) + ": " + e.what());
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/automation/VerbError.h"
+#include "engine/core/JsonInput.h"
 
 namespace engine {
 
@@ -91,6 +92,8 @@ std::string VerbArgs::Rest(size_t i, std::string_view what) const {
 
 nlohmann::json VerbArgs::Value(size_t i, std::string_view what) const {
   const std::string text = Rest(i, what);
+  if (const std::string tooDeep = JsonDepthError(text); !tooDeep.empty())
+    throw ArgumentError(std::string(what) + ": the value " + tooDeep);
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded()) return nlohmann::json(text);
   return j;

@@ -201,9 +201,13 @@ void World::FlushSceneLoad() {
   sceneName_ = path;
   if (!Loader()) {
     Log::Error("cannot load scene \"", path, "\": no scene loader is installed");
+    sceneName_.clear();
     return;
   }
-  if (!Loader()(path)) Log::Error("cannot load scene \"", path, "\"");
+  if (!Loader()(path)) {
+    Log::Error("cannot load scene \"", path, "\"");
+    sceneName_.clear();  // nothing is loaded: say so, not the name asked for
+  }
 }
 
 void World::Clear() {

@@ -3,12 +3,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/JsonInput.h"
+
 namespace {
 template <int N>
 void ReadArray(const nlohmann::json& j, float* out, const char* what) {
   if (!j.is_array() || j.size() != N) {
     throw std::invalid_argument(std::string("expected an array of ") + std::to_string(N) + " numbers for " + what +
-                                ", got " + j.dump());
+                                ", got " + engine::JsonExcerpt(j));
   }
   for (int i = 0; i < N; ++i) out[i] = j[static_cast<size_t>(i)].get<float>();
 }

@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonInput.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -301,6 +302,7 @@ void PreferenceStore::Load() {
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return KeepBrokenFileAside("read error");
 
+  if (const std::string tooDeep = JsonDepthError(text); !tooDeep.empty()) return KeepBrokenFileAside(tooDeep);
   json root;
   try {
     root = json::parse(text);
@@ -310,42 +312,59 @@ void PreferenceStore::Load() {
   if (!root.is_object() || !root.contains("version") || !root.contains("values")) {
     return KeepBrokenFileAside("not a preferences file");
   }
-  if (root["version"] != kFormatVersion) return KeepBrokenFileAside("unknown version " + root["version"].dump());
+  if (root["version"] != kFormatVersion) return KeepBrokenFileAside("unknown version " + JsonExcerpt(root["version"]));
   const json& values = root["values"];
   if (!values.is_object()) return KeepBrokenFileAside("\"values\" is not an object");
 
-  // Builds aside and takes all or nothing: a half-read save is worse than a clean start.
-  std::map<std::string, Value, std::less<>> loaded;
+  // One key that does not read must not cost the player the rest: it reads as its default, and
+  // the file as it was is copied aside once, before any save can overwrite it.
+  std::filesystem::path copy;
+  const auto bad = [&](const std::string& key, std::string_view what) {
+    if (copy.empty()) copy = CopyFileAside();
+    Log::Warning("preferences file ", path_.string(), ": key ", JsonExcerpt(json(key)), " could not be read (", what,
+                 "); it reads as its default",
+                 copy.empty() ? std::string(" (the file could not be copied aside)")
+                              : "; the file as it was is kept as " + copy.string());
+  };
   for (const auto& [key, entry] : values.items()) {
-    const auto bad = [&](std::string_view what) { KeepBrokenFileAside("key \"" + key + "\": " + std::string(what)); };
-    if (!entry.is_object() || entry.size() != 1) return bad("not one typed value");
+    if (!entry.is_object() || entry.size() != 1) {
+      bad(key, "not one typed value");
+      continue;
+    }
     const auto only = entry.begin();
     const std::string& type = only.key();
     const json& v = only.value();
     if (type == "int") {
-      const auto i = IntFromJson(v);
-      if (!i) return bad("not a 32-bit int");
-      loaded.emplace(key, *i);
+      if (const auto i = IntFromJson(v)) {
+        values_.insert_or_assign(key, *i);
+      } else {
+        bad(key, "not a 32-bit int");
+      }
     } else if (type == "float") {
-      const auto f = FloatFromJson(v);
-      if (!f) return bad("not a float");
-      loaded.emplace(key, *f);
+      if (const auto f = FloatFromJson(v)) {
+        values_.insert_or_assign(key, *f);
+      } else {
+        bad(key, "not a float");
+      }
     } else if (type == "string") {
-      if (!v.is_string()) return bad("not a string");
-      loaded.emplace(key, v.get<std::string>());
+      if (v.is_string()) {
+        values_.insert_or_assign(key, v.get<std::string>());
+      } else {
+        bad(key, "not a string");
+      }
     } else if (type == "bytes") {
-      auto bytes = v.is_string() ? FromHex(v.get_ref<const std::string&>()) : std::nullopt;
-      if (!bytes) return bad("not hex bytes");
-      loaded.emplace(key, std::move(*bytes));
+      if (auto bytes = v.is_string() ? FromHex(v.get_ref<const std::string&>()) : std::nullopt) {
+        values_.insert_or_assign(key, std::move(*bytes));
+      } else {
+        bad(key, "not hex bytes");
+      }
     } else {
-      return bad("unknown type \"" + type + "\"");
+      bad(key, "unknown type " + JsonExcerpt(json(type)));
     }
   }
-  values_ = std::move(loaded);
 }
 
-void PreferenceStore::KeepBrokenFileAside(std::string_view reason) {
-  values_.clear();
+std::filesystem::path PreferenceStore::FreeBrokenName() const {
   // Never replace a file kept earlier: each one may be the only copy of someone's progress.
   const std::string base = path_.string() + std::string(kBrokenInfix) + UtcStamp();
   std::filesystem::path kept = base;
@@ -353,6 +372,20 @@ void PreferenceStore::KeepBrokenFileAside(std::string_view reason) {
   for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(kept, ec)); ++n) {
     kept = base + "-" + std::to_string(n);
   }
+  return kept;
+}
+
+std::filesystem::path PreferenceStore::CopyFileAside() const {
+  const std::filesystem::path kept = FreeBrokenName();
+  std::error_code ec;
+  if (!std::filesystem::copy_file(path_, kept, std::filesystem::copy_options::none, ec)) return {};
+  return kept;
+}
+
+void PreferenceStore::KeepBrokenFileAside(std::string_view reason) {
+  values_.clear();
+  const std::filesystem::path kept = FreeBrokenName();
+  std::error_code ec;
   std::filesystem::rename(path_, kept, ec);
   if (ec) {
     Log::Error("preferences file ", path_.string(), " could not be read (", reason, ") nor kept aside as ",

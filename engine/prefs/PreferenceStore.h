@@ -5,8 +5,10 @@
 // Every write of money and progress saves the whole store at once, so a save is built to be
 // cheap for a store of a few hundred keys, and atomic: the new file is written beside the old
 // one, flushed to disk and renamed over it, so a crash or a kill at any moment leaves either the
-// old or the new complete file. A file that cannot be read is kept aside under a new name and
-// the game starts from its defaults.
+// old or the new complete file. A file that cannot be read at all is kept aside under a new name
+// and the game starts from its defaults; a file with a few keys that do not read keeps every
+// other key, those read as their defaults (one warning each), and a copy of the file as it was
+// is kept aside before any save replaces it.
 //
 // Example:
 //   #include "engine/prefs/PreferenceStore.h"
@@ -90,6 +92,10 @@ class PreferenceStore {
 
   void Load();
   void KeepBrokenFileAside(std::string_view reason);
+  // A name beside the file that no earlier kept file has.
+  std::filesystem::path FreeBrokenName() const;
+  // Copies the file under a free name; empty when the copy failed.
+  std::filesystem::path CopyFileAside() const;
   bool Set(std::string_view key, Value value);
   bool Interrupted(SaveStage stage) const;
 

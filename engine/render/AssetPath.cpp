@@ -1,8 +1,10 @@
 #include "engine/render/AssetPath.h"
 
-#include <fstream>
+#include <cstdlib>
 #include <stdexcept>
 #include "checkpoint/SourcePaths.h"
+#include "engine/core/FileRead.h"
+#include "engine/core/JsonInput.h"
 
 namespace engine {
 
@@ -10,7 +12,9 @@ std::filesystem::path AssetPath::Resolve(const std::string& path) {
   namespace fs = std::filesystem;
   const fs::path direct(path);
   if (direct.is_absolute() || fs::exists(direct)) return direct;
-  const fs::path root(CHECKPOINT_ASSETS_DIR);
+  // The same root as templates when one is chosen for the run.
+  const char* env = std::getenv("CHECKPOINT_ASSETS");
+  const fs::path root(env && *env ? env : CHECKPOINT_ASSETS_DIR);
   fs::path inAssets = root / direct;
   if (!inAssets.has_extension()) inAssets += ".json";
   return inAssets;
@@ -24,13 +28,12 @@ std::string AssetPath::Near(const std::string& path, const std::string& from) {
 
 nlohmann::json AssetPath::ReadJson(const std::string& path) {
   const std::filesystem::path file = Resolve(path);
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error("cannot open asset \"" + path + "\" (" + file.string() + ")");
-  try {
-    return nlohmann::json::parse(in);
-  } catch (const nlohmann::json::exception& e) {
-    throw std::runtime_error("asset \"" + file.string() + "\" is not valid JSON: " + e.what());
-  }
+  std::string error;
+  const std::optional<std::string> text = ReadRegularFile(file, &error);
+  if (!text) throw std::runtime_error("cannot open asset \"" + path + "\" (" + file.string() + " " + error + ")");
+  std::optional<nlohmann::json> j = ParseJsonInput(*text, &error);
+  if (!j) throw std::runtime_error("asset \"" + file.string() + "\" is not valid JSON: " + error);
+  return std::move(*j);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/core/JsonInput.h"
 #include "engine/math/Json.h"
 #include "engine/render/AssetPath.h"
 
@@ -84,7 +85,7 @@ void Material::SetColor(const std::string& property, const Color& c) {
 }
 
 std::shared_ptr<Material> Material::FromJson(const nlohmann::json& j, const std::string& name) {
-  if (!j.is_object()) throw std::invalid_argument("a material is an object, got " + j.dump());
+  if (!j.is_object()) throw std::invalid_argument("a material is an object, got " + JsonExcerpt(j));
   auto m = Create(ShadingKindFromName(j.value("kind", std::string("lit"))), j.value("name", name));
   if (j.contains("color")) m->color_ = j["color"].get<Color>();
   m->texture_ = j.value("texture", std::string());

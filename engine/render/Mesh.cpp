@@ -33,7 +33,8 @@ void AddBox(Builder& b) {
   const Vector3 axes[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
   for (const Vector3& nrm : axes) {
     const Vector3 up = std::abs(nrm.y) > 0.5f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
-    const Vector3 right = glm::cross(up, nrm);
+    // Seen from outside along -nrm, this is the face's right hand (left-handed axes).
+    const Vector3 right = glm::cross(up, -nrm);
     const Vector3 c = nrm * 0.5f;
     const int a = b.Add(c - right * 0.5f - up * 0.5f, nrm, {0, 0});
     const int bb = b.Add(c - right * 0.5f + up * 0.5f, nrm, {0, 1});
@@ -158,6 +159,8 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
   m->normals_ = std::move(b.n);
   m->uv_ = std::move(b.uv);
   m->triangles_ = std::move(b.t);
+  // The plane and the quad are open sheets, seen from both sides.
+  m->closed_ = type != PrimitiveType::Plane && type != PrimitiveType::Quad;
   m->RecalculateBounds();
   return m;
 }
@@ -166,6 +169,7 @@ void Mesh::SetVertices(std::vector<Vector3> v) {
   vertices_ = std::move(v);
   if (normals_.size() != vertices_.size()) normals_.clear();
   if (uv_.size() != vertices_.size()) uv_.clear();
+  if (colors_.size() != vertices_.size()) colors_.clear();
   std::erase_if(blendShapes_, [&](const BlendShape& s) { return s.deltaVertices.size() != vertices_.size(); });
   // Triangles pointing past the new end would be read out of range by the renderer.
   for (int i : triangles_)
@@ -236,6 +240,22 @@ std::shared_ptr<Mesh> Mesh::FromJson(const nlohmann::json& j, const std::string&
   m->vertices_ = j.at("vertices").get<std::vector<Vector3>>();
   if (j.contains("normals")) m->normals_ = j["normals"].get<std::vector<Vector3>>();
   if (j.contains("uv")) m->uv_ = j["uv"].get<std::vector<Vector2>>();
+  if (j.contains("colors")) {
+    const auto& colors = j["colors"];
+    if (!colors.is_array() || colors.size() != m->vertices_.size())
+      throw std::invalid_argument("\"colors\" needs one colour per vertex (" + std::to_string(m->vertices_.size()) + ")");
+    m->colors_.reserve(colors.size());
+    for (size_t i = 0; i < colors.size(); ++i) {
+      const auto& c = colors[i];
+      if (!c.is_array() || (c.size() != 3 && c.size() != 4))
+        throw std::invalid_argument("colour " + std::to_string(i) + " is not [r, g, b] or [r, g, b, a]");
+      const Color col = c.get<Color>();
+      for (float f : {col.r, col.g, col.b, col.a})
+        if (!(f >= 0 && f <= 1)) throw std::invalid_argument("colour " + std::to_string(i) + " has a part outside 0..1");
+      m->colors_.push_back(col);
+    }
+  }
+  if (j.contains("closed")) m->closed_ = j["closed"].get<bool>();
   m->SetTriangles(j.value("triangles", std::vector<int>{}));
   if (j.contains("blendShapes"))
     for (const auto& s : j["blendShapes"])

@@ -1,7 +1,9 @@
 #pragma once
-// Triangle geometry: vertices, normals, texture coordinates, triangles, bounds and named blend
-// shapes (per-vertex offsets weighted 0..100). Meshes are shared; game code that edits vertices
-// works on a copy it asked its filter for.
+// Triangle geometry: vertices, normals, texture coordinates, vertex colours, triangles, bounds and
+// named blend shapes (per-vertex offsets weighted 0..100). Meshes are shared; game code that edits
+// vertices works on a copy it asked its filter for. A closed mesh winds all its triangles one way
+// (clockwise seen from outside), so the renderer may skip the faces turned away from the camera;
+// any other mesh is drawn two-sided.
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -30,7 +32,8 @@ class Mesh {
   static std::shared_ptr<Mesh> CreatePrimitive(PrimitiveType type);
   // A primitive by name ("Cube", "Sphere", ...) or a mesh asset:
   // {"vertices": [[x,y,z]...], "triangles": [...], "normals": [...], "uv": [...],
-  //  "blendShapes": [{"name": "...", "deltas": [[x,y,z]...]}]}.
+  //  "colors": [[r,g,b] or [r,g,b,a]...] (0..1, one per vertex, times the material colour),
+  //  "closed": true, "blendShapes": [{"name": "...", "deltas": [[x,y,z]...]}]}.
   // Throws std::runtime_error naming the file when it is missing or inconsistent.
   static std::shared_ptr<Mesh> Load(const std::string& nameOrPath);
   static std::shared_ptr<Mesh> FromJson(const nlohmann::json& j, const std::string& name);
@@ -40,13 +43,18 @@ class Mesh {
   void SetName(std::string n) { name_ = std::move(n); }
 
   const std::vector<Vector3>& vertices() const { return vertices_; }
-  // New vertices keep the triangles; normals and uvs of another length are dropped, and blend
+  // New vertices keep the triangles; normals, uvs and colours of another length are dropped, and blend
   // shapes whose length no longer matches are removed rather than read out of range.
   void SetVertices(std::vector<Vector3> v);
   const std::vector<Vector3>& normals() const { return normals_; }
   void SetNormals(std::vector<Vector3> n) { normals_ = std::move(n); }
   const std::vector<Vector2>& uv() const { return uv_; }
   void SetUV(std::vector<Vector2> uv) { uv_ = std::move(uv); }
+  // Empty, or one per vertex; the renderer takes white where a mesh has none.
+  const std::vector<Color>& colors() const { return colors_; }
+  void SetColors(std::vector<Color> c) { colors_ = std::move(c); }
+  bool closed() const { return closed_; }
+  void SetClosed(bool closed) { closed_ = closed; }
   const std::vector<int>& triangles() const { return triangles_; }
   // Throws std::invalid_argument when a count is not a multiple of 3 or an index is out of range.
   void SetTriangles(std::vector<int> t);
@@ -69,9 +77,11 @@ class Mesh {
   std::vector<Vector3> vertices_;
   std::vector<Vector3> normals_;
   std::vector<Vector2> uv_;
+  std::vector<Color> colors_;
   std::vector<int> triangles_;
   std::vector<BlendShape> blendShapes_;
   Bounds bounds_;
+  bool closed_ = false;
 };
 
 const char* PrimitiveName(PrimitiveType type);

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/JsonInput.h"
+
 namespace engine {
 
 void to_json(nlohmann::json& j, const MinMax& m) {
@@ -19,7 +21,7 @@ void from_json(const nlohmann::json& j, MinMax& m) {
   } else if (j.is_object()) {
     m = MinMax(j.at("min").get<float>(), j.at("max").get<float>());
   } else {
-    throw std::invalid_argument("expected a number, [min, max] or {\"min\", \"max\"}, got " + j.dump());
+    throw std::invalid_argument("expected a number, [min, max] or {\"min\", \"max\"}, got " + JsonExcerpt(j));
   }
 }
 

@@ -1,7 +1,9 @@
 #include "engine/render/RenderTypes.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,6 +19,8 @@ namespace engine {
 void RegisterRenderTypes() {
   TypeRegistry::Add<Camera>();
   TypeRegistry::Add<RadialBlur>();
+  TypeRegistry::Add<Light>();
+  TypeRegistry::Add<BlobShadow>();
   TypeRegistry::Add<Renderer>();
   TypeRegistry::Add<MeshFilter>();
   TypeRegistry::Add<MeshRenderer>();

@@ -8,7 +8,9 @@
 #include <mutex>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonInput.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/resources/TemplateInstantiator.h"
@@ -153,9 +155,16 @@ std::shared_ptr<const Texture> Resources::LoadTexture(const std::string& path) {
   std::lock_guard lock(S().mutex);
   if (auto it = S().textures.find(path); it != S().textures.end()) return it->second;
   const std::optional<std::string> file = FilePath(path, ResourceKind::Texture);
-  std::error_code ec;
-  if (!file || !fs::is_regular_file(*file, ec)) {
-    Log::Warning("picture \"", path, "\" not found", file ? " (" + *file + ")" : std::string(" (not a resource path)"));
+  if (!file) {
+    Log::Warning("picture \"", path, "\" not found (not a resource path)");
+    return nullptr;
+  }
+  if (const std::string why = RegularFileError(*file); !why.empty()) {
+    if (why == kFileMissing) {
+      Log::Warning("picture \"", path, "\" not found (", *file, ")");
+    } else {
+      Log::Warning("picture \"", path, "\" cannot be used: ", *file, " ", why);
+    }
     return nullptr;
   }
   std::string error;
@@ -184,13 +193,22 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
     Log::Error("\"", path, "\" is not a resource path");
     return std::nullopt;
   }
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) {
-    Log::Error("asset \"", path, "\" not found (", *file, ")");
+  std::string unreadable;
+  const std::optional<std::string> text = ReadRegularFile(*file, &unreadable);
+  if (!text) {
+    if (unreadable == kFileMissing) {
+      Log::Error("asset \"", path, "\" not found (", *file, ")");
+    } else {
+      Log::Error("asset \"", path, "\" cannot be used: ", *file, " ", unreadable);
+    }
+    return std::nullopt;
+  }
+  if (const std::string tooDeep = JsonDepthError(*text); !tooDeep.empty()) {
+    Log::Error(*file, ": ", tooDeep);
     return std::nullopt;
   }
   try {
-    return nlohmann::json::parse(in);
+    return nlohmann::json::parse(*text);
   } catch (const nlohmann::json::parse_error& e) {
     Log::Error(*file, ": syntax error at byte ", e.byte, ": ", e.what());
     return std::nullopt;
@@ -219,9 +237,11 @@ std::vector<std::string> Resources::ListTemplates(const std::string& folder) {
   if (!fs::is_directory(base, ec)) return out;
   for (auto it = fs::recursive_directory_iterator(base, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
     if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
-    std::ifstream in(it->path(), std::ios::binary);
-    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    const bool isTree = j.is_discarded() ||
+    // A file that does not parse is listed: loading it says what is wrong.
+    const std::optional<std::string> text = ReadRegularFile(it->path(), nullptr);
+    const std::optional<nlohmann::json> parsed = text ? ParseJsonInput(*text, nullptr) : std::nullopt;
+    const nlohmann::json& j = parsed ? *parsed : nlohmann::json();
+    const bool isTree = !parsed ||
                         (j.is_object() && (j.contains("name") || j.contains("include") || j.contains("children") ||
                                            j.contains("components")));
     if (!isTree) continue;

@@ -1,10 +1,10 @@
 #include "engine/resources/TemplateLoader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
+#include "engine/core/FileRead.h"
+#include "engine/core/JsonInput.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Json.h"
@@ -48,7 +48,7 @@ Vector3 ReadVector3(const OJson& value, const std::string& key, const std::strin
   try {
     return nlohmann::json(value).get<Vector3>();
   } catch (const std::exception& e) {
-    Refuse(where + ": \"" + key + "\" must be [x, y, z], got " + value.dump());
+    Refuse(where + ": \"" + key + "\" must be [x, y, z], got " + JsonExcerpt(value));
   }
 }
 
@@ -83,7 +83,7 @@ class TemplateFileBuilder {
 
   void BuildNode(const OJson& j, int parent, const std::string& parentPath, int depth) {
     if (depth > kMaxDepth) Refuse(Where(parentPath) + ": nodes nest deeper than " + std::to_string(kMaxDepth) + " levels");
-    if (!j.is_object()) Refuse(Where(parentPath) + ": a child must be a node object, got " + j.dump());
+    if (!j.is_object()) Refuse(Where(parentPath) + ": a child must be a node object, got " + JsonExcerpt(j));
     static const std::vector<std::string> kKeys = {"name",  "active", "layer",      "tag",      "position",
                                                    "rotation", "scale", "rect",     "components", "children",
                                                    "include", "overrides"};
@@ -200,14 +200,14 @@ class TemplateFileBuilder {
     if (value.is_number_integer()) {
       const auto layer = value.get<long long>();
       if (layer < 0 || layer >= LayerNames::kLayerCount)
-        Refuse(where + ": layer " + value.dump() + " is outside 0.." + std::to_string(LayerNames::kLayerCount - 1));
+        Refuse(where + ": layer " + JsonExcerpt(value) + " is outside 0.." + std::to_string(LayerNames::kLayerCount - 1));
       return static_cast<int>(layer);
     }
     if (value.is_string()) {
       if (const std::optional<int> layer = LayerNames::Find(value.get<std::string>())) return *layer;
       Refuse(where + ": unknown layer \"" + value.get<std::string>() + "\"");
     }
-    Refuse(where + ": \"layer\" must be a layer name or a number, got " + value.dump());
+    Refuse(where + ": \"layer\" must be a layer name or a number, got " + JsonExcerpt(value));
   }
 
   static size_t SetField(std::vector<TemplateField>& fields, const FieldInfo* info, const OJson& value,
@@ -236,7 +236,7 @@ class TemplateFileBuilder {
 
   void AddComponent(int index, const OJson& c, const std::string& where) {
     if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-      Refuse(where + ": each component must be an object with a \"type\", got " + c.dump());
+      Refuse(where + ": each component must be an object with a \"type\", got " + JsonExcerpt(c));
     const std::string typeName = c["type"].get<std::string>();
     const TypeInfo* type = TypeRegistry::Find(typeName);
     if (!type) Refuse(where + ": unknown component type \"" + typeName + "\"");
@@ -322,7 +322,7 @@ class TemplateFileBuilder {
       field.targets.clear();
       auto resolve = [&](const nlohmann::json& item) {
         if (item.is_null()) return;
-        if (!item.is_string()) Refuse(where + ": expected a reference path, got " + item.dump());
+        if (!item.is_string()) Refuse(where + ": expected a reference path, got " + JsonExcerpt(item));
         const auto [path, typeName] = SplitTyped(item.get<std::string>());
         const int target = tpl_.FindNode(0, path);
         if (target < 0) Refuse(where + ": reference \"" + item.get<std::string>() + "\" names no node");
@@ -331,7 +331,7 @@ class TemplateFileBuilder {
         field.targets.emplace_back(path, target);
       };
       if (field.info->typeName == "ref[]") {
-        if (!field.value.is_array()) Refuse(where + ": expected a list of reference paths, got " + field.value.dump());
+        if (!field.value.is_array()) Refuse(where + ": expected a list of reference paths, got " + JsonExcerpt(field.value));
         for (const auto& item : field.value) resolve(item);
       } else {
         resolve(field.value);
@@ -375,11 +375,14 @@ std::shared_ptr<const Template> TemplateLoader::LoadChained(const std::string& p
 
   const std::optional<std::string> file = hooks_.fileOf ? hooks_.fileOf(path) : std::nullopt;
   if (!file) Refuse("\"" + path + "\" is not a resource path");
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) Refuse("template \"" + path + "\" not found (" + *file + ")");
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  const std::string text = buffer.str();
+  std::string unreadable;
+  const std::optional<std::string> read = ReadRegularFile(*file, &unreadable);
+  if (!read) {
+    if (unreadable == kFileMissing) Refuse("template \"" + path + "\" not found (" + *file + ")");
+    Refuse("template \"" + path + "\" cannot be used: " + *file + " " + unreadable);
+  }
+  const std::string& text = *read;
+  if (const std::string tooDeep = JsonDepthError(text); !tooDeep.empty()) Refuse(path + ".json: " + tooDeep);
 
   OJson json;
   try {

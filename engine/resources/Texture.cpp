@@ -2,12 +2,18 @@
 
 #include <stb_image.h>
 
+#include "engine/core/FileRead.h"
+
 namespace engine {
 
 Texture::Texture(std::string path, int width, int height, std::vector<std::uint8_t> rgba)
     : path_(std::move(path)), width_(width), height_(height), pixels_(std::move(rgba)) {}
 
 std::shared_ptr<Texture> Texture::FromFile(const std::string& resourcePath, const std::string& file, std::string* error) {
+  if (const std::string why = RegularFileError(file); !why.empty()) {
+    if (error) *error = "cannot use picture " + file + " " + why;
+    return nullptr;
+  }
   int w = 0, h = 0, channels = 0;
   // Always four channels, so every consumer can assume RGBA8.
   std::unique_ptr<stbi_uc, void (*)(void*)> data(stbi_load(file.c_str(), &w, &h, &channels, 4), stbi_image_free);

@@ -1,10 +1,11 @@
 #include "engine/sdk/SdkConfig.h"
 
-#include <fstream>
 #include <initializer_list>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileRead.h"
+#include "engine/core/JsonInput.h"
 #include "engine/core/Log.h"
 #include "checkpoint/SourcePaths.h"
 
@@ -146,17 +147,18 @@ std::optional<SdkConfig> SdkConfig::Parse(const nlohmann::json& j, std::string_v
 }
 
 std::optional<SdkConfig> SdkConfig::LoadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  if (!in) {
-    Log::Error(path.string(), ": cannot open the SDK configuration");
+  std::string error;
+  const std::optional<std::string> text = ReadRegularFile(path, &error);
+  if (!text) {
+    Log::Error(path.string(), ": cannot open the SDK configuration: the file ", error);
     return std::nullopt;
   }
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded()) {
-    Log::Error(path.string(), ": not valid JSON");
+  const std::optional<nlohmann::json> j = ParseJsonInput(*text, &error);
+  if (!j) {
+    Log::Error(path.string(), ": not valid JSON: ", error);
     return std::nullopt;
   }
-  return Parse(j, path.string());
+  return Parse(*j, path.string());
 }
 
 std::filesystem::path SdkConfig::DefaultPath() {

@@ -6,6 +6,7 @@
 
 #include <stb_truetype.h>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ struct Font::Impl {
 
 Font::Font(const std::string& path) : path_(path) {
   auto impl = std::make_unique<Impl>();
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  std::ifstream in;
+  if (RegularFileError(path).empty()) in.open(path, std::ios::binary | std::ios::ate);
   if (in) {
     const std::streamsize size = in.tellg();
     in.seekg(0);

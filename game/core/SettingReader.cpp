@@ -1,9 +1,11 @@
 #include "game/core/SettingReader.h"
 
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileRead.h"
+#include "engine/core/JsonInput.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceServices.h"
 #include "checkpoint/SourcePaths.h"
@@ -21,10 +23,11 @@ SettingAsset* SettingReader::ScriptableObject() {
   if (!Asset()) {
     const std::string name = ScriptableObjectAssetNameInResources();
     const std::filesystem::path file = std::filesystem::path(CHECKPOINT_ASSETS_DIR) / (name + ".json");
-    std::ifstream in(file);
-    if (in) {
+    std::string error;
+    const std::optional<std::string> text = engine::ReadRegularFile(file, &error);
+    if (text) {
       auto asset = std::make_unique<SettingAsset>();
-      const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+      const nlohmann::json j = engine::ParseJsonInput(*text, &error).value_or(nlohmann::json());
       if (j.is_object() && j.contains("Language") && j["Language"].is_number_integer()) asset->Language = j["Language"];
       Asset() = std::move(asset);
     }

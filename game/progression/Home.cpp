@@ -78,9 +78,7 @@ void Home::ComeHome() {
   if (Role* role = Role::Inst.Get()) {
     if (engine::Transform* at = home->rolePos.Get())
       role->transform()->SetPositionAndRotation(at->position(), at->rotation());
-    const int layer = engine::Layers::NameToLayer("HomeRole");
-    if (layer >= 0) role->gameObject()->SetLayer(layer);
-    if (!role->GetComponent<HomeRole>()) role->gameObject()->AddComponent<HomeRole>();
+    Role::SetHomeRole();
   }
   for (const auto& r : home->roomList)
     if (Room* room = r.Get()) room->CheakRoomUnlock();

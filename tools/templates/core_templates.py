@@ -2,9 +2,13 @@
 """Writes the game's hand-shaped core templates: the two scenes, the three environments, a
 placeholder map for every map number the level table names, the home's placeholder and the core
 screens. Run from anywhere; files go under assets/. `--check` compares instead of writing."""
+import os
 import sys
 
 from templategen import rect, run, stretch
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import models  # noqa: E402  (the model kit)
 
 
 # Map numbers of the level table: regular maps 1-52, special maps 1001-1008, and the bonus maps
@@ -22,15 +26,6 @@ def image(color, **extra):
 
 def text(value, size=48, color="#FFFFFF", align="MiddleCenter"):
     return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
-
-
-def mesh(name, primitive, color, pos=(0, 0, 0), scale=(1, 1, 1), rotation=(0, 0, 0), kind="lit", children=None):
-    node = {"name": name, "position": list(pos), "rotation": list(rotation), "scale": list(scale),
-            "components": [{"type": "MeshFilter", "mesh": primitive},
-                           {"type": "MeshRenderer", "materials": [{"kind": kind, "color": color}]}]}
-    if children:
-        node["children"] = children
-    return node
 
 
 def start_scene():
@@ -52,9 +47,10 @@ def game_scene():
          "children": [
              {"name": "RadialCamera", "active": False,
               "components": [{"type": "Camera", "depth": 1}, {"type": "RadialBlur"}, {"type": "RadialCamera"}]}]},
+        # The interface camera sees only the "UI" layer (5): the world is the main camera's.
         {"name": "UICamera", "position": [0, 0, -100],
          "components": [{"type": "Camera", "orthographic": True, "depth": 10, "nearClipPlane": 0.1,
-                         "farClipPlane": 1000}]},
+                         "farClipPlane": 1000, "cullingMask": 1 << 5}]},
         {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1080, 1920],
                                            "matchWidthOrHeight": 0, "worldCamera": "UICamera"}]},
         {"name": "DelayDoSomeThing", "components": [{"type": "DelayDoSomeThing"}]},
@@ -69,27 +65,29 @@ def game_scene():
     ]}
 
 
-# One look per environment: daylight town, evening desert road, night city.
-ENVIRONMENTS = {
-    1: {"ground": "#7FB069", "road": "#4A4A4A", "booth": "#2E6FB7", "trees": "#2F7D32"},
-    2: {"ground": "#D9B36C", "road": "#5A5046", "booth": "#B7532E", "trees": "#8C6D3F"},
-    3: {"ground": "#3D5A6C", "road": "#2B2B33", "booth": "#6C3DB7", "trees": "#1F4D45"},
+# The light of each environment: the sun (or moon) with its colour and height, the hemisphere
+# ambient, and fog that fades the far road into the sky's horizon colour.
+LIGHTS = {
+    1: {"rotation": [50, -35, 0], "color": "#FFF1D6", "intensity": 0.75, "ambientSky": "#A9C4E4",
+        "ambientGround": "#6E7A58", "skyTop": "#3D7FD9", "skyBottom": "#CFE4F5", "fogStart": 40, "fogEnd": 170},
+    2: {"rotation": [22, 60, 0], "color": "#FFC27F", "intensity": 0.85, "ambientSky": "#B7A2B8",
+        "ambientGround": "#8A6A45", "skyTop": "#4E5DA8", "skyBottom": "#F4BC86", "fogStart": 35, "fogEnd": 150},
+    3: {"rotation": [60, 25, 0], "color": "#AFC2F0", "intensity": 0.5, "ambientSky": "#4A5A86",
+        "ambientGround": "#2A2A36", "skyTop": "#0A1130", "skyBottom": "#2B3D68", "fogStart": 25, "fogEnd": 120},
 }
 
 
+def sun(n):
+    l = dict(LIGHTS[n])
+    rotation = l.pop("rotation")
+    return {"name": "Sun", "rotation": rotation,
+            "components": [dict({"type": "Light", "shadows": True, "fogColor": l["skyBottom"], "sky": True}, **l)]}
+
+
 def environment(n):
-    e = ENVIRONMENTS[n]
-    children = [
-        mesh("ground", "Plane", e["ground"], scale=(20, 1, 40)),
-        mesh("road", "Cube", e["road"], pos=(0, 0.01, 0), scale=(6, 0.02, 400)),
-        mesh("barrier", "Cube", "#E23B3B", pos=(-3.5, 1, 2), scale=(4, 0.15, 0.15)),
-        mesh("booth", "Cube", e["booth"], pos=(-5.5, 1.25, 2), scale=(2, 2.5, 2)),
-    ]
-    for i, z in enumerate(range(-40, 80, 12)):
-        for side in (-1, 1):
-            children.append(mesh("tree%d%s" % (i, "L" if side < 0 else "R"), "Cylinder", e["trees"],
-                                 pos=(side * 10, 1.5, z), scale=(1.2, 1.5, 1.2)))
-    return {"name": "scene%d_1" % n, "children": children}
+    # Ground, checkpoint props, scenery and horizon come from the model kit (tools/models).
+    return {"name": "scene%d_1" % n, "// what": "Environment %d: %s." % (n, models.environments.LOOKS[n]["what"]),
+            "children": [sun(n)] + models.environment(n)}
 
 
 def map_template(n):
@@ -169,7 +167,7 @@ FILES = {
     "UI/Anim/LoadingSmoke": loading_smoke_anim,
     "UI/InterstitialTips": interstitial_tips,
 }
-for n in ENVIRONMENTS:
+for n in (1, 2, 3):
     FILES["Scene/scene%d_1" % n] = (lambda n=n: environment(n))
 for m in MAPS:
     FILES["Prefab/Map/map%d" % m] = (lambda m=m: map_template(m))

@@ -22,6 +22,21 @@ struct SurfaceParams {
   bool lit = false;
   float outlinePixels = 0;  // > 0: pushed out along the normals by this many pixels
   Vector2 viewport{1, 1};
+  bool fog = true;  // scene surfaces take the fog of the lighting; the interface never does
+};
+
+// The light of the camera being drawn: the scene's Light, or off for the fixed light of old.
+struct SceneLighting {
+  bool on = false;
+  Vector3 sunDirection{0, -1, 0};
+  Vector3 sunColor{1, 1, 1};
+  Vector3 ambientSky{0.5f, 0.5f, 0.5f};
+  Vector3 ambientGround{0.5f, 0.5f, 0.5f};
+  bool fog = false;
+  Vector3 fogColor{1, 1, 1};
+  float fogStart = 0;
+  float fogEnd = 1;
+  Vector3 eye{0, 0, 0};
 };
 
 class GlDevice {
@@ -31,6 +46,10 @@ class GlDevice {
   void Draw(const GlGeometry& geometry, const SurfaceParams& p);
   // Uploads to the scratch geometry and draws at once.
   void DrawImmediate(const std::vector<GlVertex>& vertices, const std::vector<std::uint32_t>& indices, const SurfaceParams& p);
+
+  // Lighting for the draws that follow, until set again.
+  void SetLighting(const SceneLighting& lighting);
+  const SceneLighting& lighting() const { return lighting_; }
 
   GlTextureCache& textures() { return textures_; }
   GlyphAtlas& glyphs() { return glyphs_; }
@@ -46,6 +65,7 @@ class GlDevice {
   GlTextureCache textures_;
   GlyphAtlas glyphs_;
   GlGeometry scratch_;
+  SceneLighting lighting_;
   int drawCalls_ = 0;
 };
 

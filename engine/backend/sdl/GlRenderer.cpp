@@ -44,8 +44,18 @@ int GlRenderer::height() const { return frame_->height(); }
 void GlRenderer::RenderFrame(Engine& engine) {
   const int w = std::max(engine.screen().width, 1), h = std::max(engine.screen().height, 1);
   frame_->Resize(w, h);
-  frame_->Bind();
-  const GLuint target = frame_->framebuffer();
+  Draw(engine, frame_->framebuffer(), w, h);
+}
+
+void GlRenderer::RenderToWindow(Engine& engine, int drawableWidth, int drawableHeight) {
+  const int w = std::max(engine.screen().width, 1), h = std::max(engine.screen().height, 1);
+  if (w == drawableWidth && h == drawableHeight) return Draw(engine, 0, w, h);
+  RenderFrame(engine);
+  Present(drawableWidth, drawableHeight);
+}
+
+void GlRenderer::Draw(Engine& engine, unsigned int target, int w, int h) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(0, 0, w, h);
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -76,8 +86,12 @@ void GlRenderer::RenderFrame(Engine& engine) {
     first = false;
   }
   glDisable(GL_SCISSOR_TEST);
+  device_->SetLighting({});  // the interface has no fog
   if (engine.FindService<UiService>()) ui_->Draw(w, h, *scene_);
-  if (SdkServices* sdk = engine.FindService<SdkServices>()) ui_->DrawAdOverlay(sdk->ads().Overlay(), w, h);
+  if (SdkServices* sdk = engine.FindService<SdkServices>()) {
+    ui_->DrawBanner(sdk->ads().Banner(), w, h);
+    ui_->DrawAdOverlay(sdk->ads().Overlay(), w, h);
+  }
   scene_->EndFrame();
   lastDrawCalls_ = device_->drawCalls();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

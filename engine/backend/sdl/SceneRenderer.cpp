@@ -7,7 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -48,6 +50,7 @@ std::uint64_t HashMesh(const Mesh& m) {
   h = Fnv(h, m.vertices().data(), m.vertices().size() * sizeof(Vector3));
   h = Fnv(h, m.normals().data(), m.normals().size() * sizeof(Vector3));
   h = Fnv(h, m.uv().data(), m.uv().size() * sizeof(Vector2));
+  h = Fnv(h, m.colors().data(), m.colors().size() * sizeof(Color));
   h = Fnv(h, m.triangles().data(), m.triangles().size() * sizeof(int));
   return h;
 }
@@ -70,12 +73,13 @@ void BuildVertices(const Mesh& mesh, const std::vector<Vector3>& positions, std:
                    std::vector<std::uint32_t>& indices) {
   const auto& normals = mesh.normals().size() == positions.size() ? mesh.normals() : FaceNormals(positions, mesh.triangles());
   const bool uv = mesh.uv().size() == positions.size();
+  const bool colors = mesh.colors().size() == positions.size();
   out.resize(positions.size());
   for (size_t i = 0; i < positions.size(); ++i) {
     out[i].position = positions[i];
     out[i].normal = normals[i];
     out[i].uv = uv ? mesh.uv()[i] : Vector2(0, 0);
-    out[i].color = Color::White();
+    out[i].color = colors ? mesh.colors()[i] : Color::White();
   }
   indices.assign(mesh.triangles().begin(), mesh.triangles().end());
 }
@@ -101,6 +105,19 @@ void ApplyKind(ShadingKind kind) {
       glDepthMask(GL_FALSE);
       break;
   }
+}
+
+// Closed meshes show only the faces turned to the camera; a mirroring transform turns their
+// winding over. Everything else is two-sided.
+void ApplyCulling(const Mesh& mesh, const Matrix4& model) {
+  if (!mesh.closed()) {
+    glDisable(GL_CULL_FACE);
+    return;
+  }
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  // Left-handed views keep the clockwise front faces clockwise on screen.
+  glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
 }
 
 bool UnderCanvas(const Component& c) { return c.gameObject() && c.gameObject()->GetComponentInParent<Canvas>() != nullptr; }
@@ -134,9 +151,14 @@ void SceneRenderer::BeginFrame(Engine& engine) {
   hashedThisFrame_.clear();
   particles_.clear();
   outlines_.clear();
+  blobs_.clear();
+  light_ = nullptr;
   canvasExtras_.clear();
   for (GameObject* go : engine.world().AllObjects(false)) {
     if (!go->activeInHierarchy()) continue;
+    if (!light_.Get())
+      if (Light* l = go->GetComponent<Light>(); l && l->enabled()) light_ = l;
+    if (BlobShadow* b = go->GetComponent<BlobShadow>(); b && b->enabled()) blobs_.emplace_back(b);
     for (ParticleSystem* ps : go->GetComponents<ParticleSystem>()) {
       if (!ps->isActiveAndEnabled()) continue;
       if (const Canvas* root = RootCanvasOf(*ps))
@@ -178,14 +200,39 @@ GlGeometry& SceneRenderer::GeometryOf(const Mesh& mesh) {
   return e.geometry;
 }
 
+namespace {
+
+Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+SceneLighting LightingOf(const Light* light, const ViewInfo& view) {
+  SceneLighting l;
+  l.eye = view.position;
+  if (!light) return l;
+  l.on = true;
+  l.sunDirection = light->direction();
+  l.sunColor = Rgb(light->color) * std::max(light->intensity, 0.0f);
+  l.ambientSky = Rgb(light->ambientSky);
+  l.ambientGround = Rgb(light->ambientGround);
+  l.fog = light->fogOn();
+  l.fogColor = Rgb(light->fogColor);
+  l.fogStart = light->fogStart;
+  l.fogEnd = light->fogEnd;
+  return l;
+}
+
+}  // namespace
+
 void SceneRenderer::DrawCamera(const Camera& camera, bool clearColor) {
-  const Color bg = camera.backgroundColor;
+  const Light* light = light_.Get();
+  const bool sky = clearColor && light && light->sky && !camera.orthographic;
+  const Color bg = sky ? light->skyBottom : camera.backgroundColor;
   glClearColor(bg.r, bg.g, bg.b, 1);
   glDepthMask(GL_TRUE);
   glStencilMask(0xff);
   glClear((clearColor ? GL_COLOR_BUFFER_BIT : 0u) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   const ViewInfo view = ViewOf(camera);
-  glDisable(GL_CULL_FACE);  // primitives and imported meshes wind both ways; depth sorts it out
+  device_.SetLighting(LightingOf(light, view));
+  glDisable(GL_CULL_FACE);  // each mesh turns it on when it is closed
   glDepthFunc(GL_LEQUAL);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
@@ -194,17 +241,59 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool clearColor) {
     if (!item.renderer || UnderCanvas(*item.renderer)) continue;
     // Rims go around solid things and under glass and x-ray.
     if (!outlinesDone && item.renderQueue >= 2500) {
-      DrawOutlines(camera, view);
+      DrawBackdrop(camera, view, sky);
       outlinesDone = true;
     }
     DrawRenderer(*item.renderer, item.materialIndex, view);
   }
-  if (!outlinesDone) DrawOutlines(camera, view);
+  if (!outlinesDone) DrawBackdrop(camera, view, sky);
   for (const auto& h : particles_)
     if (ParticleSystem* ps = h.Get(); ps && (camera.cullingMask & (1u << (ps->gameObject()->layer() & 31))))
       DrawParticles(*ps, view);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+}
+
+void SceneRenderer::DrawBackdrop(const Camera& camera, const ViewInfo& view, bool sky) {
+  if (const Light* light = light_.Get(); sky && light) sky_.Draw(view.viewProjection, light->skyTop, light->skyBottom);
+  DrawBlobShadows(camera, view);
+  DrawOutlines(camera, view);
+}
+
+void SceneRenderer::DrawBlobShadows(const Camera& camera, const ViewInfo& view) {
+  const Light* light = light_.Get();
+  if (!light || !light->shadows || blobs_.empty()) return;
+  // Lifted a little off the ground and pulled toward the eye in depth, so the ground never wins.
+  constexpr float kLift = 0.03f;
+  std::vector<GlVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  for (const auto& h : blobs_) {
+    BlobShadow* blob = h.Get();
+    if (!blob || !blob->isActiveAndEnabled() || !(camera.cullingMask & (1u << (blob->gameObject()->layer() & 31)))) continue;
+    const BlobShadow::Footprint f = blob->ComputeFootprint();
+    if (f.empty) continue;
+    const float alpha = std::clamp(light->shadowStrength * blob->strength, 0.0f, 1.0f);
+    const Color c{0, 0, 0, alpha};
+    const Vector3 centre = f.center + Vector3(0, kLift, 0);
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    const Vector3 n{0, 1, 0};
+    vertices.push_back({centre - f.halfX - f.halfZ, n, {0, 0}, c});
+    vertices.push_back({centre + f.halfX - f.halfZ, n, {1, 0}, c});
+    vertices.push_back({centre + f.halfX + f.halfZ, n, {1, 1}, c});
+    vertices.push_back({centre - f.halfX + f.halfZ, n, {0, 1}, c});
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  if (indices.empty()) return;
+  ApplyKind(ShadingKind::Transparent);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1, -4);
+  SurfaceParams p;
+  p.viewProjection = view.viewProjection;
+  p.viewport = view.viewport;
+  p.texture = device_.textures().softDot().id;
+  device_.DrawImmediate(vertices, indices, p);
+  glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void SceneRenderer::DrawCanvasExtras(const Canvas* root, const ViewInfo& view) {
@@ -260,7 +349,10 @@ ShadingKind KindOr(const Material* m, ShadingKind fallback) { return m ? m->kind
 
 void SceneRenderer::DrawMesh(Renderer& r, const Mesh& mesh, const Material* m, const ViewInfo& view) {
   ApplyKind(KindOr(m, ShadingKind::Lit));
-  device_.Draw(GeometryOf(mesh), ParamsFor(m, r.transform()->localToWorldMatrix(), view, device_.textures()));
+  const Matrix4 model = r.transform()->localToWorldMatrix();
+  ApplyCulling(mesh, model);
+  device_.Draw(GeometryOf(mesh), ParamsFor(m, model, view, device_.textures()));
+  glDisable(GL_CULL_FACE);
 }
 
 void SceneRenderer::DrawSkinned(SkinnedMeshRenderer& r, const Material* m, const ViewInfo& view) {
@@ -270,7 +362,10 @@ void SceneRenderer::DrawSkinned(SkinnedMeshRenderer& r, const Material* m, const
   std::vector<std::uint32_t> indices;
   BuildVertices(*mesh, r.BakedVertices(), vertices, indices);
   ApplyKind(KindOr(m, ShadingKind::Lit));
-  device_.DrawImmediate(vertices, indices, ParamsFor(m, r.transform()->localToWorldMatrix(), view, device_.textures()));
+  const Matrix4 model = r.transform()->localToWorldMatrix();
+  ApplyCulling(*mesh, model);
+  device_.DrawImmediate(vertices, indices, ParamsFor(m, model, view, device_.textures()));
+  glDisable(GL_CULL_FACE);
 }
 
 void SceneRenderer::DrawLine(LineRenderer& line, const Material* m, const ViewInfo& view) {

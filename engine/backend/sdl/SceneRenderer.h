@@ -1,6 +1,7 @@
 #pragma once
 // The 3D pass: a forward renderer over the render list of each camera. Opaque surfaces lit by
-// one sun, transparent ones blended back to front, x-ray ones drawn over everything, outlines as
+// the scene's light (or the fixed sun), the sky behind them and blob shadows on the ground,
+// transparent ones blended back to front, x-ray ones drawn over everything, outlines as
 // a rim pushed out around the stencil of their object, lines as strips facing the camera, 3D
 // text through the glyph atlas, sprites, posed faces (blend shapes) and particles.
 //
@@ -13,13 +14,16 @@
 #include <vector>
 
 #include "engine/backend/sdl/GlDevice.h"
+#include "engine/backend/sdl/SkyPass.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Math.h"
 
 namespace engine {
 class Engine;
+class BlobShadow;
 class Camera;
+class Light;
 class Canvas;
 class LineRenderer;
 class Material;
@@ -77,6 +81,9 @@ class SceneRenderer {
   void DrawSprite(SpriteRenderer& sprite, const Material* m, const ViewInfo& view);
   void DrawParticles(ParticleSystem& system, const ViewInfo& view);
   void DrawOutlines(const Camera& camera, const ViewInfo& view);
+  // What goes between the solid surfaces and the glass: the sky, the blobs, the outlines.
+  void DrawBackdrop(const Camera& camera, const ViewInfo& view, bool sky);
+  void DrawBlobShadows(const Camera& camera, const ViewInfo& view);
 
   GlDevice& device_;
   std::unordered_map<const Mesh*, MeshEntry> meshes_;
@@ -85,6 +92,9 @@ class SceneRenderer {
   // This frame's drawables that do not come through the render list.
   std::vector<Handle<ParticleSystem>> particles_;
   std::vector<Handle<Component>> outlines_;
+  std::vector<Handle<BlobShadow>> blobs_;
+  Handle<Light> light_;
+  SkyPass sky_;
   std::map<const Canvas*, std::vector<Handle<Component>>> canvasExtras_;
 };
 

@@ -1,10 +1,25 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
+#include <algorithm>
 #include <string>
 
 namespace engine::sdl {
+
+namespace {
+
+// Whether the current context draws on the CPU (Mesa's llvmpipe, softpipe, swrast).
+bool SoftwareRasteriser() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string name = renderer ? renderer : "";
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (name.find(soft) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string* error) {
   auto fail = [&](const std::string& what) {
@@ -30,10 +45,26 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                options.width, options.height, flags);
+  // Multisampled first when asked for; a driver without it gets the plain frame buffer.
+  for (int samples : {std::max(options.samples, 0), 0}) {
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, flags);
+    if (w->window_) w->context_ = SDL_GL_CreateContext(w->window_);
+    if (w->context_ && samples > 0 && !options.samplesOnSoftware && SoftwareRasteriser()) {
+      SDL_GL_DeleteContext(static_cast<SDL_GLContext>(w->context_));
+      w->context_ = nullptr;
+    }
+    if (w->context_) {
+      w->samples_ = samples;
+      break;
+    }
+    if (w->window_) SDL_DestroyWindow(w->window_);
+    w->window_ = nullptr;
+    if (samples == 0) break;
+  }
   if (!w->window_) return fail("cannot open a window");
-  w->context_ = SDL_GL_CreateContext(w->window_);
   if (!w->context_) return fail("no OpenGL 3.3 core context");
   SDL_GL_MakeCurrent(w->window_, w->context_);
   if (options.vsync) {

@@ -15,6 +15,11 @@ struct WindowOptions {
   bool fullscreen = false;
   bool vsync = true;
   bool hidden = false;  // tests and benchmarks draw without showing the window
+  // Multisampling of the window's frame buffer (smooth edges); 0 for none. Where the driver
+  // offers none, the window opens without; on a software rasteriser too, unless asked for
+  // there (it more than doubles the frame time of Mesa's llvmpipe at 1080x1920).
+  int samples = 4;
+  bool samplesOnSoftware = false;
 };
 
 class SdlWindow {
@@ -34,6 +39,8 @@ class SdlWindow {
   void WindowSize(int& w, int& h) const;
   void DrawableSize(int& w, int& h) const;
   bool vsync() const { return vsync_; }
+  // The samples per pixel the window's frame buffer got (0: not multisampled).
+  int samples() const { return samples_; }
   void Swap();
   SDL_Window* handle() const { return window_; }
 
@@ -41,6 +48,7 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;  // SDL_GLContext
   bool vsync_ = false;
+  int samples_ = 0;
   bool videoInit_ = false;
 };
 

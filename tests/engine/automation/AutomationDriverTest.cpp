@@ -138,10 +138,16 @@ TEST_F(DriverTest, BadRequestsAnswerWithWhatExistsAndTheGameGoesOn) {
       {"step many", {"FRAMES must be a whole number"}},
       {"frobnicate now", {"unknown verb \"frobnicate\""}},
       {"get \"unterminated", {"unterminated quote"}},
+      // Printing a value this deep in the message would overflow the stack.
+      {"set World/Car Transform.localPosition " + std::string(50000, '[') + std::string(50000, ']'),
+       {"nests deeper than 512 levels"}},
+      {"set Canvas/Popup GameObject.active [" + std::string(500, '[') + std::string(500, ']') + "]", {"true or false"}},
+      {"set World/Car Transform.localPosition \"" + std::string(100000, 'x') + "\"", {"cannot set", "xxx..."}},
   };
   for (const Case& c : cases) {
     const std::string error = Error(c.line);
-    for (const std::string& f : c.fragments) EXPECT_NE(error.find(f), std::string::npos) << c.line << " -> " << error;
+    for (const std::string& f : c.fragments) EXPECT_NE(error.find(f), std::string::npos) << c.line.substr(0, 80) << " -> " << error;
+    EXPECT_LT(error.size(), 2000u) << "the message repeats the request whole";
   }
   EXPECT_EQ(Result("get Canvas/LevelUI/moneyValue TestLabel.text"), "100");  // failed sets changed nothing
   EXPECT_EQ(Result("step 1")["frame"], 1);

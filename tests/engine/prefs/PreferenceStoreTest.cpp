@@ -297,13 +297,81 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"NoVersion", R"({"values":{}})"},
                       BrokenCase{"NewerVersion", R"({"version":2,"values":{}})"},
                       BrokenCase{"ValuesNotObject", R"({"version":1,"values":[]})"},
-                      BrokenCase{"IntTooBig", R"({"version":1,"values":{"a":{"int":2147483648}}})"},
-                      BrokenCase{"IntIsFraction", R"({"version":1,"values":{"a":{"int":1.5}}})"},
-                      BrokenCase{"TwoTypes", R"({"version":1,"values":{"a":{"int":1,"float":1.0}}})"},
-                      BrokenCase{"UnknownType", R"({"version":1,"values":{"a":{"bool":true}}})"},
-                      BrokenCase{"FloatText", R"({"version":1,"values":{"a":{"float":"abc"}}})"},
-                      BrokenCase{"OddHex", R"({"version":1,"values":{"a":{"bytes":"abc"}}})"}),
+                      // Printing or copying a value this deep would overflow the stack.
+                      BrokenCase{"DeepVersion", R"({"version":)" + std::string(50000, '[') + std::string(50000, ']') +
+                                                    R"(,"values":{}})"},
+                      BrokenCase{"DeepValue", R"({"version":1,"values":{"a":{"int":)" + std::string(50000, '{') +
+                                                  R"(}}})"}),
     [](const auto& tp) { return std::string(tp.param.name); });
+
+TEST_F(PreferenceStoreTest, AVersionMessageShowsOnlyTheStartOfALongValue) {
+  WriteBytes(File(), R"({"version":")" + std::string(100000, 'x') + R"(","values":{}})");
+  LogCapture log;
+  PreferenceStore store(dir_);
+  ASSERT_EQ(log.Entries().size(), 1u);
+  EXPECT_TRUE(log.Contains("unknown version \"xxx"));
+  EXPECT_LT(log.Entries()[0].text.size(), 1000u);
+}
+
+// A key that does not read costs only that key: the rest of the progress is kept.
+class BadKeyTest : public PreferenceStoreTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BadKeyTest, FallsBackToItsDefaultAndKeepsEveryOtherKey) {
+  const std::string bytes = R"({"version":1,"values":{"LevelId":{"int":1005},"money":)" + GetParam().bytes +
+                            R"(,"name":{"string":"Ann"}}})";
+  WriteBytes(File(), bytes);
+  {
+    LogCapture log;
+    PreferenceStore store(dir_);
+    EXPECT_EQ(store.GetInt("LevelId"), 1005);
+    EXPECT_EQ(store.GetString("name"), "Ann");
+    EXPECT_FALSE(store.HasKey("money"));
+    EXPECT_EQ(store.GetInt("money", 7), 7);
+
+    // The file as it was is copied aside before the next save replaces it.
+    const auto kept = KeptFiles(dir_);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadBytes(kept[0]), bytes);
+    EXPECT_EQ(ReadBytes(File()), bytes);
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].level, LogLevel::Warning);
+    EXPECT_TRUE(log.Contains("key \"money\""));
+    EXPECT_TRUE(log.Contains(kept[0].string()));
+
+    store.SetInt("money", 42);
+    ASSERT_TRUE(store.Save());
+  }
+  LogCapture log;
+  PreferenceStore next(dir_);
+  EXPECT_TRUE(log.Entries().empty());
+  EXPECT_EQ(next.GetInt("money"), 42);
+  EXPECT_EQ(next.GetInt("LevelId"), 1005);
+  EXPECT_EQ(KeptFiles(dir_).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, BadKeyTest,
+    ::testing::Values(BrokenCase{"WrongTypeOfValue", R"({"int":"lots"})"},
+                      BrokenCase{"IntTooBig", R"({"int":2147483648})"},
+                      BrokenCase{"IntIsFraction", R"({"int":1.5})"},
+                      BrokenCase{"TwoTypes", R"({"int":1,"float":1.0})"},
+                      BrokenCase{"NotTyped", R"(12)"},
+                      BrokenCase{"UnknownType", R"({"bool":true})"},
+                      BrokenCase{"FloatText", R"({"float":"abc"})"},
+                      BrokenCase{"OddHex", R"({"bytes":"abc"})"},
+                      BrokenCase{"NestedValue", R"({"string":[[[["deep"]]]]})"}),
+    [](const auto& tp) { return std::string(tp.param.name); });
+
+TEST_F(PreferenceStoreTest, SeveralBadKeysWarnOnceEachAndShareOneCopy) {
+  WriteBytes(File(), R"({"version":1,"values":{"a":{"int":"x"},"b":{"float":[]},"c":{"int":3}}})");
+  LogCapture log;
+  PreferenceStore store(dir_);
+  EXPECT_EQ(store.GetInt("c"), 3);
+  EXPECT_EQ(log.Entries().size(), 2u);
+  EXPECT_EQ(log.Count("key \"a\""), 1u);
+  EXPECT_EQ(log.Count("key \"b\""), 1u);
+  EXPECT_EQ(KeptFiles(dir_).size(), 1u);
+}
 
 TEST_F(PreferenceStoreTest, AnEarlierKeptFileIsNeverOverwritten) {
   // Both breakages usually fall in the same second, so the names must still differ.

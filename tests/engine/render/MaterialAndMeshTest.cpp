@@ -122,6 +122,74 @@ TEST_F(RenderFixture, PrimitivesHaveTheirUnitSizes) {
   }
 }
 
+TEST_F(RenderFixture, ClosedPrimitivesWindEveryTriangleOutward) {
+  for (PrimitiveType type : {PrimitiveType::Cube, PrimitiveType::Sphere, PrimitiveType::Cylinder, PrimitiveType::Capsule}) {
+    SCOPED_TRACE(PrimitiveName(type));
+    auto m = Mesh::CreatePrimitive(type);
+    EXPECT_TRUE(m->closed());
+    const auto& v = m->vertices();
+    const auto& t = m->triangles();
+    int inward = 0;
+    for (size_t i = 0; i < t.size(); i += 3) {
+      const Vector3 a = v[static_cast<size_t>(t[i])], b = v[static_cast<size_t>(t[i + 1])], c = v[static_cast<size_t>(t[i + 2])];
+      const Vector3 n = glm::cross(b - a, c - a);
+      if (glm::length(n) < 1e-7f) continue;  // the collapsed triangles at a pole
+      // Every closed primitive is convex around the origin: the face normal points away from it.
+      if (glm::dot(n, (a + b + c) / 3.0f) <= 0) ++inward;
+    }
+    EXPECT_EQ(inward, 0) << "of " << t.size() / 3 << " triangles";
+  }
+  EXPECT_FALSE(Mesh::CreatePrimitive(PrimitiveType::Plane)->closed());
+  EXPECT_FALSE(Mesh::CreatePrimitive(PrimitiveType::Quad)->closed());
+}
+
+TEST_F(RenderFixture, MeshFilesCarryVertexColoursAndTheClosedFlag) {
+  auto m = Mesh::FromJson(nlohmann::json::parse(R"({
+    "vertices": [[0,0,0],[1,0,0],[0,1,0]], "triangles": [0,1,2],
+    "colors": [[1,0,0],[0,1,0,0.5],[0.2,0.4,0.6]], "closed": true})"),
+                          "tri");
+  ASSERT_EQ(m->colors().size(), 3u);
+  EXPECT_EQ(m->colors()[0], Color(1, 0, 0, 1));
+  EXPECT_EQ(m->colors()[1], Color(0, 1, 0, 0.5f));
+  EXPECT_TRUE(m->closed());
+  // A copy (what a filter hands out for editing) keeps both.
+  Mesh copy = *m;
+  EXPECT_EQ(copy.colors(), m->colors());
+  EXPECT_TRUE(copy.closed());
+  // Colours of another length go with a vertex change, as normals do.
+  copy.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
+  EXPECT_TRUE(copy.colors().empty());
+
+  auto plain = Mesh::FromJson(nlohmann::json::parse(R"({"vertices": [[0,0,0],[1,0,0],[0,1,0]], "triangles": [0,1,2]})"), "p");
+  EXPECT_TRUE(plain->colors().empty());
+  EXPECT_FALSE(plain->closed());
+
+  struct Bad {
+    const char* colors;
+    const char* says;
+  };
+  const Bad bad[] = {{R"([[1,0,0],[0,1,0]])", "one colour per vertex"},
+                     {R"([[1,0,0],[0,1,0],[0,0]])", "colour 2 is not"},
+                     {R"([[1,0,0],[0,1,0],[0,0,1,1,1]])", "colour 2 is not"},
+                     {R"([[1,0,0],[2,1,0],[0,0,1]])", "colour 1 has a part outside 0..1"},
+                     {R"([[1,0,0],[0,1,0],[0,-0.1,1]])", "colour 2 has a part outside 0..1"},
+                     {R"("red")", "one colour per vertex"}};
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.colors);
+    const std::string path =
+        WriteFile("bad_colors.json", std::string(R"({"vertices": [[0,0,0],[1,0,0],[0,1,0]], "triangles": [0,1,2], "colors": )") +
+                                         b.colors + "}");
+    Mesh::ClearCache();
+    try {
+      Mesh::Load(path);
+      ADD_FAILURE() << "loaded";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(b.says), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("bad_colors.json"), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST_F(RenderFixture, EditedVerticesStayOnTheObjectsOwnMeshAndMoveItsBounds) {
   GameObject* go = GameObject::Create("panel");
   go->transform()->SetPosition({10, 0, 0});

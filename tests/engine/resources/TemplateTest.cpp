@@ -132,6 +132,7 @@ TEST_F(ResourcesTest, RefusedTemplatesLeaveNothingAndSayWhere) {
       {"Bad/OverrideMissing", {"Bad/OverrideMissing.json", "override \"shade\"", "Props/Lamp"}},
       {"Bad/Missing", {"template \"Bad/Missing\" not found"}},
       {"Bad/TooDeep", {"Bad/TooDeep.json", "nest deeper than"}},
+      {"Bad/DeepValue", {"Bad/DeepValue.json", "nests deeper than 512 levels"}},
       {"../Props/Booth", {"not a resource path"}},
   };
   for (const Case& c : cases) {

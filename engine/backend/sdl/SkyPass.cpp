@@ -1,0 +1,52 @@
+#include "engine/backend/sdl/SkyPass.h"
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+namespace engine::sdl {
+
+namespace {
+
+const char* kSkyVertex = R"(#version 330 core
+uniform mat4 uInverseViewProj;
+out vec3 vDirection;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vec4 nearPoint = uInverseViewProj * vec4(p, -1.0, 1.0);
+  vec4 farPoint = uInverseViewProj * vec4(p, 1.0, 1.0);
+  vDirection = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+  // On the far plane: behind everything drawn.
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+in vec3 vDirection;
+uniform vec3 uTop;
+uniform vec3 uBottom;
+out vec4 fragColor;
+void main() {
+  float up = normalize(vDirection).y;
+  fragColor = vec4(mix(uBottom, uTop, smoothstep(0.0, 0.55, up)), 1.0);
+}
+)";
+
+}  // namespace
+
+SkyPass::SkyPass() : shader_(kSkyVertex, kSkyFragment, "sky"), empty_(GlVertexArray::Make()) {}
+
+void SkyPass::Draw(const Matrix4& viewProjection, const Color& top, const Color& bottom) {
+  shader_.Use();
+  shader_.Set("uInverseViewProj", glm::inverse(viewProjection));
+  shader_.Set("uTop", Vector3(top.r, top.g, top.b));
+  shader_.Set("uBottom", Vector3(bottom.r, bottom.g, bottom.b));
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(empty_.get());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+}
+
+}  // namespace engine::sdl

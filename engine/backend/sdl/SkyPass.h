@@ -1,0 +1,21 @@
+#pragma once
+// The sky behind a camera's scene: a gradient by the height of the view direction, from the
+// light's bottom colour at the horizon to its top colour overhead. One triangle over the
+// viewport at the far plane, drawn after the solid surfaces so that only the pixels they left
+// open are shaded.
+#include "engine/backend/sdl/GlShader.h"
+#include "engine/math/Math.h"
+
+namespace engine::sdl {
+
+class SkyPass {
+ public:
+  SkyPass();
+  void Draw(const Matrix4& viewProjection, const Color& top, const Color& bottom);
+
+ private:
+  GlShader shader_;
+  GlVertexArray empty_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,25 @@
+#pragma once
+// A flying saucer: its ring spins for as long as it exists, and a two-part hatch opens instead
+// of a window.
+#include "game/level/scene/Car.h"
+#include "engine/core/TypeBuilder.h"
+
+namespace game {
+
+class Car_UFO : public Car {
+ public:
+  ENGINE_COMPONENT(Car_UFO, Car)
+  static void Describe(engine::TypeBuilder<Car_UFO>& t) {
+    t.Field("rotationGo", &Car_UFO::rotationGo).Field("window2", &Car_UFO::window2);
+  }
+
+  static constexpr float kRingTurnTime = 2.0f;
+
+  engine::Handle<engine::Transform> rotationGo;
+  engine::Handle<engine::Transform> window2;
+
+  void SuperAwake() override;
+  void WindowDown() override;
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/level/scene/FrontTrunk.h"
+
+#include "engine/core/GameObject.h"
+#include "game/level/scene/Car.h"
+
+namespace game {
+
+engine::Handle<FrontTrunk> FrontTrunk::Inst;
+
+void FrontTrunk::SetMainTrunk(Car* car) {
+  Inst = car ? car->gameObject()->GetComponentInChildren<FrontTrunk>(false) : nullptr;
+}
+
+void FrontTrunk::CloseAllGame() {}
+
+void FrontTrunk::GameFinish() {
+  if (FrontTrunk* f = Inst.Get()) f->gameNumber -= 1;
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "game/level/scene/Trunk.h"
+
+#include "game/level/scene/Peaple.h"
+
+namespace game {
+
+engine::Handle<Trunk> Trunk::Inst;
+
+void Trunk::Awake() {
+  engine::GameObject* group = TrunkGroup ? TrunkGroup.Get() : gameObject();
+  for (Peaple* p : group->GetComponentsInChildren<Peaple>(true)) peapleList.emplace_back(p);
+  lastPeaple = static_cast<int>(peapleList.size());
+}
+
+bool Trunk::IsOpen() {
+  Trunk* t = Inst.Get();
+  return t && t->HasOpen;
+}
+
+bool Trunk::PeapleDead() {
+  Trunk* t = Inst.Get();
+  if (!t) return false;
+  t->lastPeaple -= 1;
+  return t->lastPeaple <= 0;
+}
+
+void Trunk::FinishAction() {}
+
+void Trunk::OpenDoorFinish() { HasOpen = true; }
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "game/level/scene/Woman.h"
+
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+void Woman::Awake() {
+  animator = gameObject()->GetComponent<engine::Animator>();
+  SetAction(StartState);
+}
+
+void Woman::SetAction(State _state) {
+  if (_state == nowState) return;
+  nowState = _state;
+  if (engine::Animator* a = animator.Get()) a->SetInteger("type", static_cast<int>(_state));
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/minigames/bomb/Bomb.h"
+
+namespace game {
+
+void Bomb::Show() {}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#include "game/minigames/breakcar/BreakCarGame_Rocker.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/DataHelp.h"
+#include "game/core/DelayDoSomeThing.h"
+#include "game/level/ui/NewHelp.h"
+#include "game/minigames/breakcar/BreakCarGame.h"
+
+namespace game {
+
+namespace {
+DataHelp HelpKey(int sign) { return DataHelp(NewHelp::USERKEY + std::to_string(sign), 0); }
+float PointerY() { return engine::Input::mousePosition().y; }
+}  // namespace
+
+void BreakCarGame_Rocker::Awake() { rotation = transform()->localEulerAngles(); }
+
+void BreakCarGame_Rocker::Start() {
+  if (HelpKey(helpSign).GetInt() != 0) return;
+  engine::Handle<BreakCarGame_Rocker> self(this);
+  DelayDoSomeThing::DoThing(
+      0.5f,
+      [self] {
+        BreakCarGame_Rocker* r = self.Get();
+        if (!r) return;
+        r->IsCheakNewHelp = true;
+        NewHelp::SetFinger3D(r->helpPos.Get(), CheakNewHelp::MoveType::dragDown);
+      },
+      self);
+}
+
+void BreakCarGame_Rocker::OnMouseDown() {
+  if (BreakCarGame::IsMouseDown) return;
+  BreakCarGame::IsMouseDown = true;
+  IsMouseDown = true;
+  engine::Tweens::Kill(transform());
+  mouseDownY = PointerY();
+  if (IsCheakNewHelp) {
+    NewHelp::HideFinger3D();
+    IsCheakNewHelp = false;
+    HelpKey(helpSign).SetValue(1);
+    BreakCarGame::CheakButtonHelp();
+  }
+}
+
+void BreakCarGame_Rocker::OnMouseDrag() {
+  if (!IsMouseDown) return;
+  const float y = PointerY();
+  // Pulling the pointer down turns the lever down.
+  float angle = rotation.x + (mouseDownY - y) / FullPull * MaxAngle;
+  mouseDownY = y;
+  angle = std::clamp(angle, 0.0f, MaxAngle);
+  rotation.x = angle;
+  transform()->SetLocalEulerAngles(rotation);
+  if (angle == MaxAngle && NowState != State::Fall) {
+    BreakCarGame::StartBreakGear();
+    NowState = State::Fall;
+  } else if (angle == 0 && NowState != State::Rise) {
+    BreakCarGame::EndBreakGear();
+    NowState = State::Rise;
+  }
+}
+
+void BreakCarGame_Rocker::OnMouseUp() {
+  // A release on the button (or a refused press) is not this lever's.
+  if (!IsMouseDown) return;
+  BreakCarGame::IsMouseDown = false;
+  IsMouseDown = false;
+  rotation.x = 0;
+  engine::Tweens::LocalRotate(transform(), rotation, ReturnTime).SetId(transform());
+  NowState = State::Rise;
+  BreakCarGame::EndBreakGear();
+}
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#include "game/minigames/breakcar/BreakItem.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/core/Common.h"
+#include "game/minigames/breakcar/BreakCarGame.h"
+
+namespace game {
+
+namespace {
+bool Near(float a, float b) { return std::fabs(a - b) < BreakItem::Reach; }
+}  // namespace
+
+void BreakItem::Start() {
+  Fetch();
+  // The collider takes the part's own mesh, which the dents then edit.
+  if (engine::MeshFilter* f = meshfilter.Get())
+    if (engine::MeshCollider* c = mc.Get(); c && f->sharedMesh())
+      c->SetMesh(f->sharedMesh()->vertices(), f->sharedMesh()->triangles());
+}
+
+void BreakItem::Fetch() {
+  if (!meshfilter) meshfilter = gameObject()->GetComponent<engine::MeshFilter>();
+  if (!mc) mc = gameObject()->GetComponent<engine::MeshCollider>();
+}
+
+void BreakItem::PlayHitSound() const { Common::PlaySoundEffect(IsGlass ? "Common:Glass" : "Common:Metal"); }
+
+void BreakItem::OnMeshComPress(const engine::Vector3& point, bool IsLeft) {
+  if (IsDrop) return;
+  if (HitMax == 0) {
+    Drop();
+    return;
+  }
+  Fetch();
+  engine::MeshFilter* f = meshfilter.Get();
+  if (!f || !f->mesh()) return;
+  const engine::Vector3 p = transform()->InverseTransformPoint(point);
+  std::vector<engine::Vector3> v = f->mesh()->vertices();
+  for (engine::Vector3& vertex : v) {
+    if (!Near(vertex.z, p.z)) continue;
+    // Only the first squeeze lifts the metal; later ones only push it further in.
+    if (!IsOffY) vertex.y += PressLift;
+    vertex.z += IsLeft ? -PressPush : PressPush;
+  }
+  IsOffY = true;
+  ApplyDent(std::move(v));
+}
+
+void BreakItem::OnMeshForce(const engine::Vector3& point) {
+  if (IsDrop) return;
+  if (HitMax == 0) {
+    Drop();
+    return;
+  }
+  Fetch();
+  engine::MeshFilter* f = meshfilter.Get();
+  if (!f || !f->mesh()) return;
+  const engine::Vector3 p = transform()->InverseTransformPoint(point);
+  std::vector<engine::Vector3> v = f->mesh()->vertices();
+  for (engine::Vector3& vertex : v)
+    if (Near(vertex.y, p.y) && Near(vertex.z, p.z)) vertex.y -= SawCut;
+  ApplyDent(std::move(v));
+}
+
+void BreakItem::ApplyDent(std::vector<engine::Vector3> vertices) {
+  if (engine::MeshFilter* f = meshfilter.Get()) {
+    const std::shared_ptr<engine::Mesh> mesh = f->mesh();
+    mesh->SetVertices(vertices);
+    mesh->RecalculateBounds();
+    mesh->RecalculateNormals();
+    if (engine::MeshCollider* c = mc.Get()) c->SetMesh(mesh->vertices(), mesh->triangles());
+  }
+  nowHit += 1;
+  if (nowHit >= HitMax) Drop();
+}
+
+void BreakItem::Drop() {
+  if (IsDrop) return;
+  BreakCarGame::SetProgress();
+  IsDrop = true;
+  SetEnabled(false);
+  Fetch();
+  if (engine::MeshCollider* c = mc.Get()) c->SetConvex(true);
+  if (!gameObject()->GetComponent<engine::Rigidbody>()) gameObject()->AddComponent<engine::Rigidbody>();
+  gameObject()->SetLayer(engine::Layers::NameToLayer(DropLayer));
+}
+
+}  // namespace game

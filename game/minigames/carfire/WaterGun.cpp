@@ -1,0 +1,7 @@
+#include "game/minigames/carfire/WaterGun.h"
+
+namespace game {
+
+void WaterGun::SetVisible(bool /*able*/) {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/minigames/search/Magnifying.h"
+
+namespace game {
+
+void Magnifying::SetVisible(bool /*able*/) {}
+
+}  // namespace game

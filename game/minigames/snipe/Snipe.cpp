@@ -1,0 +1,7 @@
+#include "game/minigames/snipe/Snipe.h"
+
+namespace game {
+
+void Snipe::Show() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/minigames/snipe/SnipeUI.h"
+
+namespace game {
+
+SnipeUI* SnipeUI::Create() { return Inst.Get(); }
+
+}  // namespace game

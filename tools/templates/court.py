@@ -1,0 +1,227 @@
+#!/usr/bin/env python3
+"""Writes the court day: the court room with its judge's bench and gavel, the officer's and the
+defendant's places, three arresting officers and their jump targets (Prefab/CourtGame/CourtGame),
+and the court screen with its speech bubble, answer buttons and verdict effects (UI/CourtGameUI).
+Run from anywhere; files go under assets/. `--check` compares instead of writing.
+
+The dialogue trees of the court days are data too (TREES below): the map of a court day takes its
+`CourtGameList` and opening lines from here, so the trees are written once."""
+import sys
+
+from templategen import image, rect, run, stretch
+
+GAME_POS = [-300, 0, 0]     # a free area of the world, away from the checkpoint and the crusher
+PALETTE = {"navy": "#1F3A68", "blue": "#2F6FD0", "yellow": "#FFCC33", "green": "#38B24A", "red": "#E04040",
+           "ink": "#1D1A1A", "cream": "#F3EAD6", "wood": "#8B5A2B", "woodDark": "#5E3A1A", "wall": "#D9CBB0",
+           "skin": "#E8B48A"}
+
+
+def answer(key, choose1, choose2=0, talk=0, time=0, let_go=False):
+    return {"Key": key, "choose1": choose1, "choose2": choose2, "talkKey": talk, "talkTime": time, "LetGo": let_go}
+
+
+# The court days' trees: the opening lines (text key, seconds) and the answers; the first two
+# answers are the first pair, choose1 0 is a wrong verdict (a red button), 1 a right one.
+TREES = {
+    "A": {"police": (151001, 3), "driver": (151002, 2), "answers": [
+        answer(151003, 151004, 151006),
+        answer(151007, 0, let_go=True),
+        answer(151004, 151016, 151013, 151005, 3),
+        answer(151006, 151016, 151013, 151005, 3),
+        answer(151016, 1),
+        answer(151013, 0, let_go=True)]},
+    "B": {"police": (151008, 3), "driver": (151009, 2), "answers": [
+        answer(151010, 151014, 151013, 151012, 3),
+        answer(151011, 151014, 151013, 151012, 3),
+        answer(151014, 151016, 151017, 151015, 3),
+        answer(151013, 0, let_go=True),
+        answer(151016, 1),
+        answer(151017, 0, let_go=True)]},
+    # The defendant only drove for money: letting him go is the right verdict.
+    "C": {"police": (151001, 3), "driver": (151002, 2), "answers": [
+        answer(151003, 151006, 151004),
+        answer(151013, 0, let_go=True),
+        answer(151006, 151007, 151016, 151005, 3),
+        answer(151004, 151007, 151016, 151005, 3),
+        answer(151007, 1, let_go=True),
+        answer(151016, 0)]},
+}
+# Which tree each court day plays, by map: days 12, 24 and 36, and map 47 of the endless loop.
+COURT_MAPS = {1002: "A", 1004: "B", 1006: "C", 47: "B"}
+
+
+def map_fields(tree, driver_path):
+    """The court settings of a map's `Map` component for one tree."""
+    t = TREES[tree]
+    return {"CourtGamePoliceTalkKey": t["police"][0], "CourtGamePoliceTalkTime": t["police"][1],
+            "CourtGameDriverTalkKey": t["driver"][0], "CourtGameDriverTalkTime": t["driver"][1],
+            "CourtGameDriver": driver_path, "CourtGameList": t["answers"]}
+
+
+def lit(color):
+    return {"type": "MeshRenderer", "materials": [{"kind": "lit", "color": color}]}
+
+
+def body(name, primitive, color, pos=(0, 0, 0), scale=(1, 1, 1), rotation=(0, 0, 0), children=None):
+    node = {"name": name, "position": list(pos), "rotation": list(rotation), "scale": list(scale),
+            "components": [{"type": "MeshFilter", "mesh": primitive}, lit(color)]}
+    if children:
+        node["children"] = children
+    return node
+
+
+def empty(name, pos=(0, 0, 0), rotation=(0, 0, 0), components=None, children=None):
+    node = {"name": name, "position": list(pos), "rotation": list(rotation)}
+    if components:
+        node["components"] = components
+    if children:
+        node["children"] = children
+    return node
+
+
+PEOPLE_ANIM = "Prefab/CourtGame/Anim/courtPeople"
+# The people states the court uses, as the integer "type" of their animator.
+STATES = {"idle": 0, "walk": 1, "victory": 12, "PutDown": 20, "PutDown2": 23}
+
+
+def swing(path, axis_angles, length):
+    """A looping swing of one part's local angles through the given key angles."""
+    keys = [{"t": round(length * i / (len(axis_angles) - 1), 3), "v": list(a)} for i, a in enumerate(axis_angles)]
+    return {"path": path, "type": "Transform", "property": "localEulerAngles", "interpolation": "linear",
+            "keys": keys}
+
+
+def people_controller():
+    clips = {
+        "idle": [swing("torso", [(0, 0, 0), (2, 0, 0), (0, 0, 0)], 2)],
+        "walk": [swing("armL", [(30, 0, 0), (-30, 0, 0), (30, 0, 0)], 0.8),
+                 swing("armR", [(-30, 0, 0), (30, 0, 0), (-30, 0, 0)], 0.8),
+                 swing("legs", [(8, 0, 0), (-8, 0, 0), (8, 0, 0)], 0.8)],
+        "victory": [swing("armL", [(0, 0, -150), (0, 0, -170), (0, 0, -150)], 0.6),
+                    swing("armR", [(0, 0, 150), (0, 0, 170), (0, 0, 150)], 0.6)],
+        # Arms out for the grab, then flat.
+        "PutDown": [swing("armL", [(-90, 0, 0), (-90, 0, 0)], 0.5), swing("armR", [(-90, 0, 0), (-90, 0, 0)], 0.5)],
+        "PutDown2": [swing("armL", [(0, 0, -90), (0, 0, -90)], 0.5), swing("armR", [(0, 0, 90), (0, 0, 90)], 0.5)],
+    }
+    return {"parameters": [{"name": "type", "type": "int", "default": 0}], "defaultState": "idle",
+            "states": [{"name": n, "clip": {"length": max(k["t"] for c in curves for k in c["keys"]), "loop": True,
+                                           "curves": curves}} for n, curves in clips.items()],
+            "anyStateTransitions": [{"to": n, "conditions": [{"param": "type", "mode": "equals", "value": v}]}
+                                    for n, v in STATES.items()]}
+
+
+def person(name, shirt, pos, rotation=(0, 0, 0), girl=False, hat=False):
+    """A standing person of simple parts, facing local +z; its animator's "type" is its state."""
+    parts = [
+        body("legs", "Cube", PALETTE["ink"], pos=(0, 0.45, 0), scale=(0.36, 0.9, 0.22)),
+        body("torso", "Cube", shirt, pos=(0, 1.2, 0), scale=(0.5, 0.62, 0.28)),
+        body("armL", "Cube", shirt, pos=(-0.33, 1.18, 0), scale=(0.14, 0.6, 0.16)),
+        body("armR", "Cube", shirt, pos=(0.33, 1.18, 0), scale=(0.14, 0.6, 0.16)),
+        body("head", "Sphere", PALETTE["skin"], pos=(0, 1.72, 0), scale=(0.34, 0.38, 0.34)),
+    ]
+    if girl:
+        parts.append(body("hair", "Sphere", PALETTE["woodDark"], pos=(0, 1.78, -0.05), scale=(0.38, 0.4, 0.36)))
+    if hat:
+        parts.append(body("cap", "Cylinder", PALETTE["navy"], pos=(0, 1.92, 0), scale=(0.36, 0.06, 0.36)))
+    return empty(name, pos=pos, rotation=rotation,
+                 components=[{"type": "Animator", "controller": PEOPLE_ANIM},
+                             {"type": "Peaple", "IsGirl": girl}], children=parts)
+
+
+def room():
+    officers = [person("manPolice%d" % (i + 1), PALETTE["blue"], (-2.6 + i * 0.5, 0, 2.8 - i * 0.6), (0, 120, 0),
+                       hat=True) for i in range(3)]
+    children = [
+        body("floor", "Cube", PALETTE["wood"], pos=(0, -0.05, 0), scale=(12, 0.1, 12)),
+        body("backWall", "Cube", PALETTE["wall"], pos=(0, 3, 5), scale=(12, 6, 0.2)),
+        body("sideWallL", "Cube", PALETTE["wall"], pos=(-6, 3, 0), scale=(0.2, 6, 12)),
+        body("sideWallR", "Cube", PALETTE["wall"], pos=(6, 3, 0), scale=(0.2, 6, 12)),
+        body("emblem", "Cylinder", PALETTE["yellow"], pos=(0, 4.2, 4.85), rotation=(90, 0, 0), scale=(1.0, 0.05, 1.0)),
+        # The judge's bench, with the gavel on it.
+        body("bench", "Cube", PALETTE["woodDark"], pos=(0, 0.75, 3.6), scale=(4.0, 1.5, 1.0)),
+        body("benchTop", "Cube", PALETTE["wood"], pos=(0, 1.55, 3.6), scale=(4.2, 0.1, 1.2)),
+        person("judge", PALETTE["ink"], (0, 0.4, 4.3), (0, 180, 0)),
+        empty("chuizi", pos=(0.9, 1.62, 3.4), children=[
+            body("handle", "Cylinder", PALETTE["woodDark"], pos=(0, 0.25, 0), scale=(0.06, 0.25, 0.06)),
+            body("headPiece", "Cylinder", PALETTE["woodDark"], pos=(0, 0.5, 0), rotation=(0, 0, 90),
+                 scale=(0.16, 0.2, 0.16))]),
+        # The dock of the defendant, and the officer's stand opposite it.
+        body("dock", "Cube", PALETTE["woodDark"], pos=(1.8, 0.45, 0.6), scale=(1.6, 0.9, 0.12)),
+        body("stand", "Cube", PALETTE["woodDark"], pos=(-1.8, 0.45, 0.6), scale=(1.2, 0.9, 0.12)),
+        empty("police", pos=(-1.8, 0, 0), rotation=(0, 30, 0)),
+        empty("policeTalkPos", pos=(-1.8, 2.4, 0)),
+        empty("driver", pos=(1.8, 0, 0), rotation=(0, -30, 0)),
+        empty("driverTalkPos", pos=(1.8, 2.4, 0)),
+        # The opening looks at the officer; the court view takes in the bench and both sides.
+        empty("policeCameraPos", pos=(-2.6, 2.2, -3.2), rotation=(8, 15, 0)),
+        empty("cameraPos", pos=(0, 4.2, -7.5), rotation=(16, 0, 0)),
+        # Where each officer lands on the defendant, and where it settles.
+        empty("putDownPos1_1", pos=(1.5, 0.8, 0.2)), empty("putDownPos1_2", pos=(1.7, 0.6, 0.1)),
+        empty("putDownPos2_1", pos=(2.1, 0.8, 0.3)), empty("putDownPos2_2", pos=(1.9, 0.7, 0.2)),
+        empty("putDownPos3_1", pos=(1.8, 1.4, 0.0)), empty("putDownPos3_2", pos=(1.8, 0.9, 0.0)),
+    ] + officers
+    refs = {k: k for k in ["cameraPos", "policeCameraPos", "police", "policeTalkPos", "driver", "driverTalkPos",
+                           "chuizi", "putDownPos1_1", "putDownPos1_2", "putDownPos2_1", "putDownPos2_2",
+                           "putDownPos3_1", "putDownPos3_2"]}
+    refs["manPolice"] = ["manPolice%d:Peaple" % (i + 1) for i in range(3)]
+    return {"// what": "The court room: the judge's bench and gavel, the officer's stand and the defendant's "
+                       "dock, and three officers by the wall who jump on a defendant found guilty.",
+            "name": "CourtGame", "position": GAME_POS,
+            "components": [dict({"type": "CourtGame"}, **refs)], "children": children}
+
+
+def label(name, size, color, node_rect, outline=True):
+    comps = [{"type": "CanvasRenderer"},
+             {"type": "Text", "text": "", "fontSize": size, "color": color, "alignment": "MiddleCenter",
+              "raycastTarget": False}]
+    if outline:
+        comps.append({"type": "Outline"})
+    return {"name": name, "rect": node_rect, "components": comps}
+
+
+def choice(name, color, y):
+    return {"name": name, "active": False, "rect": rect((0.5, 0), size=(900, 170), pos=(0, y)),
+            "components": [{"type": "CanvasRenderer"}, image(color), {"type": "Button"},
+                           {"type": "ButtonSoundEffect"}],
+            "children": [{"name": "edge", "rect": rect((0.5, 0), pivot=(0.5, 0), size=(900, 10)),
+                          "components": [{"type": "CanvasRenderer"}, image("#00000040", touch=False)]}]}
+
+
+def effect(name):
+    return {"name": name, "active": False, "rect": rect((0.5, 0.6), size=(10, 10)),
+            "components": [{"type": "ParticleSystem", "playOnAwake": True, "looping": False}]}
+
+
+def screen():
+    return {
+        "// what": "The court screen: a speech bubble over whoever speaks, two answers at the bottom (green, "
+                   "or red for a wrong verdict), and the right and wrong effects of the verdict.",
+        "name": "CourtGameUI", "rect": stretch(),
+        "children": [
+            {"name": "Bubble", "active": False, "rect": rect((0.5, 0.5), pivot=(0.5, 0), size=(640, 120)),
+             "components": [{"type": "CanvasRenderer"}, image(PALETTE["cream"], touch=False),
+                            {"type": "HorizontalLayoutGroup",
+                             "padding": {"left": 28, "right": 28, "top": 20, "bottom": 20},
+                             "childControlWidth": True, "childControlHeight": True},
+                            {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}],
+             "children": [
+                 {"name": "BubbleText", "rect": rect((0.5, 1), pivot=(0.5, 1), size=(584, 60)),
+                  "components": [{"type": "CanvasRenderer"},
+                                 {"type": "Text", "text": "", "fontSize": 42, "color": PALETTE["ink"],
+                                  "alignment": "MiddleCenter", "raycastTarget": False},
+                                 {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}]}]},
+            choice("chooseGreen1", PALETTE["green"], 420),
+            choice("chooseRed1", PALETTE["red"], 420),
+            choice("chooseGreen2", PALETTE["green"], 200),
+            choice("chooseRed2", PALETTE["red"], 200),
+            dict(label("choose1Text", 46, "#FFFFFF", rect((0.5, 0), size=(840, 150), pos=(0, 425))), active=False),
+            dict(label("choose2Text", 46, "#FFFFFF", rect((0.5, 0), size=(840, 150), pos=(0, 205))), active=False),
+            effect("right"), effect("wrong"), effect("ExtraFX"),
+        ]}
+
+
+FILES = {"Prefab/CourtGame/CourtGame": room, "UI/CourtGameUI": screen, PEOPLE_ANIM: people_controller}
+
+
+if __name__ == "__main__":
+    sys.exit(run(FILES))
