@@ -83,10 +83,11 @@ void GameObject::AwakeDeferred(GameObject* root) {
     const auto& kids = go->transform_->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
   }
+  std::vector<Handle<Component>> comps;
   for (const Handle<GameObject>& h : order) {
     GameObject* go = h.Get();
     if (!go) continue;
-    std::vector<Handle<Component>> comps;
+    comps.clear();
     for (auto& c : go->components_)
       if (!c->awoken_) comps.emplace_back(c.get());
     for (auto& ch : comps)
@@ -97,10 +98,9 @@ void GameObject::AwakeDeferred(GameObject* root) {
 Transform* GameObject::UseTransform(const TypeInfo& type) {
   if (transform_->Type() == &type) return transform_;
   if (!type.create || !type.IsA(TypeRegistry::Info<Transform>())) return nullptr;
+  // A transform kind by its registered type (checked above).
   std::unique_ptr<Component> made = type.create();
-  auto* t = dynamic_cast<Transform*>(made.get());
-  if (!t) return nullptr;
-  made.release();
+  auto* t = static_cast<Transform*>(made.release());
   ReplaceTransform(std::unique_ptr<Transform>(t));
   return transform_;
 }

@@ -64,7 +64,7 @@ void Calculate(RectTransform& rect, Axis axis) {
   // Only elements inside a group (or with one of their own) matter; deeper roots rebuild alone.
   if (!HasActiveElement(rect) && !LayoutRebuilder::HasLayoutGroup(&rect)) return;
   for (Transform* child : rect.children())
-    if (auto* r = dynamic_cast<RectTransform*>(child); r && r->gameObject()->activeInHierarchy()) Calculate(*r, axis);
+    if (auto* r = RectTransform::Of(child); r && r->gameObject()->activeInHierarchy()) Calculate(*r, axis);
   for (ILayoutElement* e : ActiveElements(rect)) {
     if (axis == Axis::Horizontal)
       e->CalculateLayoutInputHorizontal();
@@ -87,7 +87,7 @@ void Control(RectTransform& rect, Axis axis) {
   for (ILayoutController* c : selfControllers) apply(c);
   for (ILayoutController* c : controllers) apply(c);
   for (Transform* child : rect.children())
-    if (auto* r = dynamic_cast<RectTransform*>(child); r && r->gameObject()->activeInHierarchy()) Control(*r, axis);
+    if (auto* r = RectTransform::Of(child); r && r->gameObject()->activeInHierarchy()) Control(*r, axis);
 }
 
 bool NeedsLayout(const RectTransform* r) {
@@ -110,7 +110,7 @@ bool LayoutRebuilder::HasController(const RectTransform* rect) {
 std::vector<RectTransform*> LayoutRebuilder::LayoutChildren(const RectTransform& rect) {
   std::vector<RectTransform*> out;
   for (Transform* child : rect.children()) {
-    auto* r = dynamic_cast<RectTransform*>(child);
+    auto* r = RectTransform::Of(child);
     if (!r || !r->gameObject()->activeInHierarchy()) continue;
     bool ignored = false;
     for (const auto& p : r->layoutParts())
@@ -156,14 +156,14 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
   // Layouts below that the pass above did not reach (a fitter under a plain node).
   std::vector<RectTransform*> stack;
   for (Transform* c : rect->children())
-    if (auto* r = dynamic_cast<RectTransform*>(c)) stack.push_back(r);
+    if (auto* r = RectTransform::Of(c)) stack.push_back(r);
   while (!stack.empty()) {
     RectTransform* r = stack.back();
     stack.pop_back();
     if (!r->gameObject()->activeInHierarchy()) continue;
     if (NeedsLayout(r) && !HasLayoutGroup(r->parentRect())) Rebuild(r);
     for (Transform* c : r->children())
-      if (auto* cr = dynamic_cast<RectTransform*>(c)) stack.push_back(cr);
+      if (auto* cr = RectTransform::Of(c)) stack.push_back(cr);
   }
 }
 

@@ -16,7 +16,14 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
       .Property("anchoredPosition3D", &RectTransform::anchoredPosition3D, &RectTransform::SetAnchoredPosition3D);
 }
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::Of(Transform* t) {
+  static const TypeInfo* const rectType = &TypeRegistry::Info<RectTransform>();
+  if (!t) return nullptr;
+  const TypeInfo* type = t->Type();
+  return type == rectType || type->IsA(*rectType) ? static_cast<RectTransform*>(t) : nullptr;
+}
+
+RectTransform* RectTransform::parentRect() const { return Of(parent()); }
 
 Rect RectTransform::ParentRect() const {
   if (const RectTransform* p = parentRect()) return p->rect();
@@ -188,7 +195,7 @@ void RectTransform::OnParentRectChanged() {
 void RectTransform::OnRectChanged() {
   rectValid_ = false;
   for (Transform* child : children())
-    if (auto* r = dynamic_cast<RectTransform*>(child)) r->OnParentRectChanged();
+    if (RectTransform* r = Of(child)) r->OnParentRectChanged();
   LayoutRebuilder::MarkLayoutForRebuild(this);
 }
 

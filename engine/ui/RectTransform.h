@@ -60,6 +60,8 @@ class RectTransform : public Transform {
 
   // The parent as a rect transform, or null.
   RectTransform* parentRect() const;
+  // `t` as a rect transform, or null (by its registered type: cheaper than a dynamic_cast).
+  static RectTransform* Of(Transform* t);
 
   // What the components of this node's object are to automatic layout, found again only when
   // the object's component list changed. Whether each is active is asked at use.
