@@ -88,8 +88,6 @@ class GameSession {
     config.screenHeight = kHeight;
     engine_ = std::make_unique<Engine>(config);
     renderer_ = std::make_unique<sdl::GlRenderer>();
-    game::GameManger::ResetForNewRun();
-    game::QuorvaneHelper::ResetForNewRun();
     game::StartGame(*engine_);
     // Past the loading screen into the first day.
     engine_->RunSeconds(8.0f);

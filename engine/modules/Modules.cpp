@@ -17,6 +17,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/resources/LayerNames.h"
+#include "engine/modules/ContentChecks.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdk/SdkServices.h"
 #include "engine/ui/EventSystem.h"
@@ -34,6 +35,7 @@ void RegisterAllModules() {
     RegisterPhysicsTypes();
     RegisterAudioTypes();
     InstallResources();
+    RegisterContentChecks();
     // Templates name physics layers ("scoundrel", "HomeRole", ...).
     LayerNames::Set([](std::string_view name) -> std::optional<int> {
       const int layer = Layers::NameToLayer(name);

@@ -1,11 +1,13 @@
 #include "game/progression/HomeDecoration.h"
 
+#include "engine/core/Statics.h"
 #include "game/core/CameraManager.h"
 #include "engine/core/TypeBuilder.h"
 
 namespace game {
 
 engine::Handle<HomeDecoration> HomeDecoration::Inst;
+ENGINE_STATIC(HomeDecoration::Inst);
 
 void HomeDecoration::Describe(engine::TypeBuilder<HomeDecoration>& t) {
   t.Field("carPos", &HomeDecoration::carPos)

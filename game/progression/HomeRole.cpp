@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/Statics.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/core/TypeBuilder.h"
@@ -12,6 +13,7 @@
 namespace game {
 
 bool HomeRole::CanOp = true;
+ENGINE_STATIC(HomeRole::CanOp);
 
 void HomeRole::Describe(engine::TypeBuilder<HomeRole>& t) {
   t.Field("IsMouseDowm", &HomeRole::IsMouseDowm).Field("dir", &HomeRole::dir).Field("speed", &HomeRole::speed);
