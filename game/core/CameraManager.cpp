@@ -5,6 +5,7 @@
 #include "engine/core/Statics.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/level/scene/Role.h"
 
 namespace game {
