@@ -4,9 +4,12 @@
 // Update and LateUpdate each frame while active and enabled, OnDisable, and OnDestroy.
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
+#include "engine/core/Signal.h"
 #include "engine/time/Routine.h"
 
 namespace engine {
@@ -46,6 +49,35 @@ class Component : public Object {
   template <class T>
   T* GetComponent() const;
 
+  // Calls `method` on this component at every emission of `signal`, for as long as this component
+  // lives: the connection is the component's own, and a component marked for destruction is not
+  // called any more.
+  template <class T, class... Params, class... Args>
+  void Listen(Signal<Args...>& signal, void (T::*method)(Params...)) {
+    static_assert(std::is_base_of_v<Component, T>, "a component listens with its own methods");
+    T* self = static_cast<T*>(this);
+    Listen(signal, [self, method](const Args&... args) { (self->*method)(args...); });
+  }
+  // The same for any call; it may use `this` freely, as it only runs while this component lives.
+  template <class... Args, class F>
+    requires std::is_invocable_v<F&, const Args&...>
+  void Listen(Signal<Args...>& signal, F call) {
+    const ObjectId id = Id();
+    connections_.push_back(signal.Connect([id, call = std::move(call)](const Args&... args) mutable {
+      if (ObjectTable::IsAlive(id)) call(args...);
+    }));
+  }
+  // `call` wrapped so that it runs only while this component lives: for the callbacks of tweens,
+  // delays and ads that may come after it is gone. `call` may use `this` freely.
+  template <class F>
+  auto Guard(F call) const {
+    return [id = Id(), call = std::move(call)]<class... A>(A&&... args) -> void
+             requires std::is_invocable_v<const F&, A...>
+    {
+      if (ObjectTable::IsAlive(id)) call(std::forward<A>(args)...);
+    };
+  }
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -63,6 +95,7 @@ class Component : public Object {
   void RefreshEnabledState();  // calls OnEnable/OnDisable when the effective state changed
 
   GameObject* gameObject_ = nullptr;  // the owner outlives its components
+  std::vector<Connection> connections_;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

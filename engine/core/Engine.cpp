@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 
 namespace engine {
 
@@ -13,6 +14,8 @@ Engine* g_current = nullptr;
 
 Engine::Engine(EngineConfig config) : config_(config), random_(config.seed), previous_(g_current) {
   g_current = this;
+  // A new run: the process-wide values of the last one go back to where they started.
+  Statics::ResetAll();
   screen_.Resize(config.screenWidth, config.screenHeight);
   world_ = std::make_unique<World>();
 }

@@ -3,7 +3,7 @@
 // the SDK emits only from its frame update, on the main thread.
 #include "engine/sdk/AdError.h"
 #include "engine/sdk/AdPlacement.h"
-#include "engine/sdk/Signal.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 

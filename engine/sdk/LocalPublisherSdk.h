@@ -25,7 +25,7 @@
 #include "engine/sdk/PublisherSdk.h"
 #include "engine/sdk/SdkCallLog.h"
 #include "engine/sdk/SdkConfig.h"
-#include "engine/sdk/Signal.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 

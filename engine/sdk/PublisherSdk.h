@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/sdk/Connection.h"
+#include "engine/core/Connection.h"
 
 namespace engine {
 

@@ -1,60 +1,32 @@
 #pragma once
-// Observer list of the interface widgets (click, value changed, ...). Every listener gets a token,
-// so a screen can take away its own listeners when it closes without touching anyone else's.
-// Listeners added or removed while the event runs take effect safely: a removed listener is not
-// called again, an added one is called from the next invocation on.
+// The interface widgets' events (click, value changed, ...): a signal with the widget listener
+// calls. Every listener gets a token, so a screen can take away its own listeners when it closes
+// without touching anyone else's; a component rather listens with Component::Listen, which ends
+// with the component.
 #include <cstdint>
-#include <functional>
-#include <memory>
-#include <utility>
-#include <vector>
+
+#include "engine/core/Signal.h"
 
 namespace engine {
 
 using ListenerToken = uint64_t;
 
 template <class... Args>
-class UiEvent {
+class UiEvent : public Signal<Args...> {
  public:
-  using Listener = std::function<void(Args...)>;
+  using Listener = typename Signal<Args...>::Handler;
 
   ListenerToken AddListener(Listener fn) {
-    if (!fn) return 0;
-    auto entry = std::make_shared<Entry>(Entry{nextToken_++, std::move(fn), true});
-    entries_.push_back(entry);
-    return entry->token;
+    Connection c = this->Connect(std::move(fn));
+    const ListenerToken token = c.Id();
+    c.Release();
+    return token;
   }
   // False when the token was not (or no longer) registered.
-  bool RemoveListener(ListenerToken token) {
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-      if ((*it)->token == token) {
-        (*it)->alive = false;
-        entries_.erase(it);
-        return true;
-      }
-    }
-    return false;
-  }
-  void RemoveAllListeners() {
-    for (auto& e : entries_) e->alive = false;
-    entries_.clear();
-  }
-  size_t listenerCount() const { return entries_.size(); }
-
-  void Invoke(Args... args) const {
-    const auto snapshot = entries_;  // listeners may change the list
-    for (const auto& e : snapshot)
-      if (e->alive) e->fn(args...);
-  }
-
- private:
-  struct Entry {
-    ListenerToken token;
-    Listener fn;
-    bool alive;
-  };
-  std::vector<std::shared_ptr<Entry>> entries_;
-  ListenerToken nextToken_ = 1;
+  bool RemoveListener(ListenerToken token) { return token != 0 && this->Disconnect(token); }
+  void RemoveAllListeners() { this->DisconnectAll(); }
+  size_t listenerCount() const { return this->HandlerCount(); }
+  void Invoke(Args... args) const { this->Emit(args...); }
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// A listener that can be removed again by naming the same target and method, as screens do when
-// they close. A listener made from a plain function carries a key of its own choosing instead.
+// A listener that can be removed again by naming the same key and name, as screens do when they
+// close. The list it joins is a signal (see DataHelp); a component rather listens with
+// Component::Listen, whose connection ends with it.
 #include <functional>
 #include <string>
 
@@ -11,14 +12,6 @@ class BasicAction {
  public:
   BasicAction() = default;
 
-  template <class T>
-  static BasicAction Of(T* target, void (T::*method)(Args...)) {
-    BasicAction a;
-    a.target_ = target;
-    a.method_.assign(reinterpret_cast<const char*>(&method), sizeof(method));
-    a.fn_ = [target, method](Args... args) { (target->*method)(args...); };
-    return a;
-  }
   // `key` names the listener for a later removal (any stable address, such as the owner).
   static BasicAction Keyed(const void* key, std::string name, std::function<void(Args...)> fn) {
     BasicAction a;
@@ -34,6 +27,7 @@ class BasicAction {
   void operator()(Args... args) const { Call(args...); }
   bool operator==(const BasicAction& other) const { return target_ == other.target_ && method_ == other.method_; }
   explicit operator bool() const { return static_cast<bool>(fn_); }
+  const std::function<void(Args...)>& Function() const { return fn_; }
 
  private:
   const void* target_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Statics.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/level/scene/Role.h"
@@ -15,6 +16,10 @@ engine::Handle<CameraManager> CameraManager::Inst;
 bool CameraManager::IsGoCenter = false;
 bool CameraManager::IsJustSetHomeTarget = false;
 bool CameraManager::StopUpdate = false;
+ENGINE_STATIC(CameraManager::Inst);
+ENGINE_STATIC(CameraManager::IsGoCenter);
+ENGINE_STATIC(CameraManager::IsJustSetHomeTarget);
+ENGINE_STATIC(CameraManager::StopUpdate);
 
 void CameraManager::Describe(engine::TypeBuilder<CameraManager>& t) {
   t.Field("RadialCamera", &CameraManager::RadialCamera)

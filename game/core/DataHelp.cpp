@@ -79,19 +79,23 @@ bool DataHelp::IsEnough(int cost) const { return GetInt() >= cost; }
 bool DataHelp::IsEnough(float cost) const { return !(cost > GetFloat()); }
 
 void DataHelp::AddAction(Action action, bool NowAction) {
-  list.push_back(action);
+  engine::Connection connection = changed_.Connect(action.Function());
+  list.push_back({action, std::move(connection)});
   if (NowAction) action();
 }
 
+void DataHelp::ClearListeners() {
+  list.clear();
+  changed_.DisconnectAll();
+}
+
 void DataHelp::RemoveAction(const Action& action) {
-  auto it = std::find(list.begin(), list.end(), action);
+  auto it = std::find_if(list.begin(), list.end(), [&](const Listener& l) { return l.action == action; });
   if (it != list.end()) list.erase(it);
 }
 
-void DataHelp::Notify() {
-  // A copy, so a listener that closes its screen (and removes itself) does not upset the walk.
-  const std::vector<Action> listeners = list;
-  for (const Action& a : listeners) a();
-}
+// A listener that closes its screen (and removes itself) during the walk is safe: the signal
+// skips removed listeners and keeps the rest.
+void DataHelp::Notify() { changed_.Emit(); }
 
 }  // namespace game

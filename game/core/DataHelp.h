@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Signal.h"
+#include "engine/core/Statics.h"
 #include "game/core/Action.h"
 #include "game/core/ED_Void.h"
 
@@ -37,17 +39,34 @@ class DataHelp {
   bool IsEnough(float cost) const;
 
   void AddAction(Action action, bool NowAction);
+  // Drops every listener (a new run starts without the last one's screens).
+  void ClearListeners();
   void RemoveAction(const Action& action);
+  // The change signal itself, for a component to Listen to (its listener ends with it).
+  engine::Signal<>& Changed() { return changed_; }
 
   std::string defaultvalue_Str;
   int defaultvalue_Int = 0;
   float defaultvalue_Float = 0;
   std::string value;  // the key
   Type type;
-  std::vector<Action> list;
+  struct Listener {
+    Action action;
+    engine::Connection connection;
+  };
+  std::vector<Listener> list;  // the listeners added with AddAction
 
  private:
   void Notify();
+  engine::Signal<> changed_;
 };
 
 }  // namespace game
+
+// A saved value registered as a static starts each run without listeners; its value is the store's.
+template <>
+struct engine::Statics::Registrar<game::DataHelp> {
+  Registrar(const char* name, game::DataHelp& d) {
+    Add(name, [&d] { d.ClearListeners(); }, [&d] { return d.list.empty() && d.Changed().HandlerCount() == 0; });
+  }
+};

@@ -1,10 +1,12 @@
 #include "game/core/DelayDoSomeThing.h"
 
+#include "engine/core/Statics.h"
 #include "game/progression/GameResult.h"
 
 namespace game {
 
 engine::Handle<DelayDoSomeThing> DelayDoSomeThing::Inst;
+ENGINE_STATIC(DelayDoSomeThing::Inst);
 
 engine::RoutineHandle DelayDoSomeThing::DoThing(float time, ED_Void callback, engine::Handle<engine::Object> requester) {
   DelayDoSomeThing* runner = Inst.Get();

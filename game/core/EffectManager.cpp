@@ -1,11 +1,13 @@
 #include "game/core/EffectManager.h"
 
+#include "engine/core/Statics.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 
 namespace game {
 
 engine::Handle<EffectManager> EffectManager::Inst;
+ENGINE_STATIC(EffectManager::Inst);
 
 namespace {
 std::shared_ptr<engine::Material> LoadMaterial(const std::string& path) {

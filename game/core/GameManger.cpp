@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Statics.h"
 #include "engine/core/Log.h"
 #include "game/core/CameraManager.h"
 #include "game/core/FunctionSwitch.h"
@@ -29,17 +30,19 @@ engine::Handle<engine::GameObject> GameManger::CourtGame;
 int GameManger::sceneId = 0;
 engine::Handle<engine::GameObject> GameManger::Scene;
 int GameManger::MapVideoUnlockItemMapId = 0;
-
-void GameManger::ResetForNewRun() {
-  LevelId = 1001;
-  VideoUnlockItemMapId = 0;
-  MaxLevelId = 1010;
-  levelTmp = nullptr;
-  stageTmp = nullptr;
-  level = RunGame = ScanCarGame = BreakCarGame = CourtGame = Scene = nullptr;
-  sceneId = 0;
-  MapVideoUnlockItemMapId = 0;
-}
+ENGINE_STATIC(GameManger::LevelId);
+ENGINE_STATIC(GameManger::VideoUnlockItemMapId);
+ENGINE_STATIC(GameManger::MaxLevelId);
+ENGINE_STATIC(GameManger::levelTmp);
+ENGINE_STATIC(GameManger::stageTmp);
+ENGINE_STATIC(GameManger::level);
+ENGINE_STATIC(GameManger::RunGame);
+ENGINE_STATIC(GameManger::ScanCarGame);
+ENGINE_STATIC(GameManger::BreakCarGame);
+ENGINE_STATIC(GameManger::CourtGame);
+ENGINE_STATIC(GameManger::sceneId);
+ENGINE_STATIC(GameManger::Scene);
+ENGINE_STATIC(GameManger::MapVideoUnlockItemMapId);
 
 void GameManger::Init() {
   VideoUnlockItemMapId = UserData::AccelerateSuccessLoadMapId.GetInt();

@@ -41,9 +41,6 @@ class GameManger {
   static void Replay();
   static int GetDay();
   static int GetBaseDay();
-
-  // Back to the state before Init (a new engine over the same save, in tests and on restart).
-  static void ResetForNewRun();
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/core/GameScene.h"
 
+#include "engine/core/Statics.h"
 #include "game/core/FunctionSwitch.h"
 #include "game/core/GameManger.h"
 #include "game/core/Voice.h"
@@ -7,6 +8,7 @@
 namespace game {
 
 engine::Handle<GameScene> GameScene::Inst;
+ENGINE_STATIC(GameScene::Inst);
 
 void GameScene::SuperAwake() {
   PBase::SuperAwake();

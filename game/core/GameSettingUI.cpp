@@ -35,19 +35,14 @@ void GameSettingUI::Start() {
   bg->SetLocalScale({0, 0, 0});
   // The close button stays dead until the dialog has popped open, so the tap that opened it
   // cannot close it again.
-  engine::Handle<GameSettingUI> self(this);
-  pop_ = engine::Tweens::Scale(bg, 1.0f, kPopTime).SetEase(engine::Ease::OutBack).OnComplete([self] {
-    if (GameSettingUI* ui = self.Get()) ui->BindClose();
-  });
+  pop_ = engine::Tweens::Scale(bg, 1.0f, kPopTime).SetEase(engine::Ease::OutBack).OnComplete(Guard([this] {
+    BindClose();
+  }));
 }
 
 void GameSettingUI::Listen(Button* button, void (GameSettingUI::*change)()) {
   if (!button) return;
-  engine::Handle<GameSettingUI> self(this);
-  // The buttons die with the dialog, so their listeners need no undoing.
-  button->onClick.AddListener([self, change] {
-    if (GameSettingUI* ui = self.Get()) (ui->*change)();
-  });
+  Component::Listen(button->onClick, change);
 }
 
 void GameSettingUI::UpdateVoice() {
@@ -79,10 +74,7 @@ void GameSettingUI::BindClose() {
   if (closing_) return;
   Button* close = vqclose_Button();
   if (!close) return;
-  engine::Handle<GameSettingUI> self(this);
-  close->onClick.AddListener([self] {
-    if (GameSettingUI* ui = self.Get()) ui->BeginClose();
-  });
+  Component::Listen(close->onClick, &GameSettingUI::BeginClose);
 }
 
 void GameSettingUI::Close() {

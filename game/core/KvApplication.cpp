@@ -1,5 +1,6 @@
 #include "game/core/KvApplication.h"
 
+#include "engine/core/Statics.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -9,9 +10,12 @@
 
 namespace game {
 
-engine::Handle<KvApplication> KvApplication::s_instance;
+engine::Handle<KvApplication> KvApplication::s_instance =
+    engine::Statics::Initial("KvApplication::s_instance", KvApplication::s_instance, nullptr);
 ED_Void KvApplication::onApplicationDidEnterBackground;
 ED_Void KvApplication::onApplicationWillEnterForeground;
+ENGINE_STATIC(KvApplication::onApplicationDidEnterBackground);
+ENGINE_STATIC(KvApplication::onApplicationWillEnterForeground);
 
 void KvApplication::Awake() {
   gameObject()->SetName(kObjectName);

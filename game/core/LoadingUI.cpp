@@ -31,13 +31,8 @@ void LoadingUI::Awake() {
   UpdateProgress();
 
   // Real time, so a paused or slowed game does not hold the bar back.
-  const engine::Handle<LoadingUI> self(this);
   Api::ValueToValue(
-      CireleMinX, CireleMaxX * ProgressMax, ProgressTime, 0,
-      [self](float x) {
-        if (LoadingUI* l = self.Get()) l->MoveHead(x);
-      },
-      nullptr, engine::Ease::Linear, true, progressId)
+      CireleMinX, CireleMaxX * ProgressMax, ProgressTime, 0, Guard([this](float x) { MoveHead(x); }), nullptr, engine::Ease::Linear, true, progressId)
       .SetTarget(gameObject());
 }
 
@@ -67,12 +62,8 @@ void LoadingUI::StartGame() {
   GameScene::DoStartGame();
   l = Inst.Get();  // the home and the level were made in between
   if (!l) return;
-  const engine::Handle<LoadingUI> self(l);
   Api::ValueToValue(
-      l->circlePos.x, l->CireleMaxX, kFinishTime, 0,
-      [self](float x) {
-        if (LoadingUI* s = self.Get()) s->MoveHead(x);
-      },
+      l->circlePos.x, l->CireleMaxX, kFinishTime, 0, l->Guard([l](float x) { l->MoveHead(x); }),
       [] { LoadingUI::Close(); }, engine::Ease::Linear, true)
       .SetTarget(l->gameObject());
 }

@@ -18,15 +18,12 @@ void RadialCamera::OnEnable() {
     c->nearClipPlane = 0.1f;
     if (engine::Camera* main = CameraManager::GetCamera()) c->fieldOfView = main->fieldOfView;
   }
-  engine::Handle<RadialCamera> self(this);
-  auto write = [self](float v) {
-    if (self && self->rb) self->rb->SetRadius(v);
-  };
-  Api::ValueToValue(0.0f, -0.5f, 0.75f, 0, write, [self, write] {
-    Api::ValueToValue(-0.5f, 0.0f, 0.25f, 0, write, [self] {
-      if (self) self->gameObject()->SetActive(false);
-    });
+  auto write = Guard([this](float v) {
+    if (engine::RadialBlur* blur = rb.Get()) blur->SetRadius(v);
   });
+  Api::ValueToValue(0.0f, -0.5f, 0.75f, 0, write, Guard([this, write] {
+    Api::ValueToValue(-0.5f, 0.0f, 0.25f, 0, write, Guard([this] { gameObject()->SetActive(false); }));
+  }));
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -71,6 +72,11 @@ class ScreenBase : public engine::Component {
       return nullptr;
     }
     X* screen = go->AddComponent<X>();
+    // The open screen of one run is not the next run's.
+    [[maybe_unused]] static const bool registered = [] {
+      engine::Statics::Add(std::string(X::TypeNameStatic()) + "::Inst", [] { Inst = nullptr; }, [] { return Inst == nullptr; });
+      return true;
+    }();
     Inst = screen;
     return screen;
   }

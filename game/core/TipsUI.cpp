@@ -26,38 +26,28 @@ void TipsUI::DoShowTips() {
   const std::string code = list.front();
   list.pop_front();
   if (Text* text = vqText_Text()) text->SetText(Common::GetString(code));
-  engine::Handle<TipsUI> self(this);
   fade_ = Api::ValueToValue(
       0.0f, 1.0f, kFadeTime, 0,
-      [self](float a) {
-        if (TipsUI* t = self.Get())
-          if (CanvasGroup* group = t->vqbg_CanvasGroup()) group->alpha = a;
-      },
-      [self] {
-        if (TipsUI* t = self.Get()) t->StartHold();
-      },
-      engine::Ease::Linear, true);
+      Guard([this](float a) {
+        if (CanvasGroup* group = vqbg_CanvasGroup()) group->alpha = a;
+      }),
+      Guard([this] { StartHold(); }), engine::Ease::Linear, true);
 }
 
 void TipsUI::StartHold() {
   holding_ = true;
   holdUntil_ = engine::Time::time() + kHoldTime;
-  engine::Handle<TipsUI> self(this);
   // The toast is the requester, so a hold never reaches a toast screen that has gone.
-  hold_ = DelayDoSomeThing::DoThing(
-      kHoldTime,
-      [self] {
-        if (TipsUI* t = self.Get()) t->EndHold();
-      },
-      engine::Handle<engine::Object>(this));
+  hold_ = DelayDoSomeThing::DoThing(kHoldTime, Guard([this] { EndHold(); }), engine::Handle<engine::Object>(this));
   holdOnRunner_ = static_cast<bool>(hold_);
   // Without a runner the toast times itself; otherwise the box and the queue would stay forever.
-  if (!holdOnRunner_) hold_ = StartRoutine(Hold(self, kHoldTime));
+  if (!holdOnRunner_) hold_ = StartRoutine(Hold(kHoldTime));
 }
 
-engine::Routine TipsUI::Hold(engine::Handle<TipsUI> self, float seconds) {
+// A routine of the toast's own: it ends with the toast.
+engine::Routine TipsUI::Hold(float seconds) {
   co_await engine::Wait(seconds);
-  if (TipsUI* t = self.Get()) t->EndHold();
+  EndHold();
 }
 
 void TipsUI::Update() {
@@ -67,7 +57,7 @@ void TipsUI::Update() {
   if (runner && runner->isActiveAndEnabled()) return;
   holdOnRunner_ = false;
   const float rest = std::max(0.0f, static_cast<float>(holdUntil_ - engine::Time::time()));
-  hold_ = StartRoutine(Hold(engine::Handle<TipsUI>(this), rest));
+  hold_ = StartRoutine(Hold(rest));
 }
 
 void TipsUI::EndHold() {

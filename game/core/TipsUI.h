@@ -42,7 +42,7 @@ class TipsUI : public ScreenBase<TipsUI> {
   void DoShowTips();
   void StartHold();
   void EndHold();
-  static engine::Routine Hold(engine::Handle<TipsUI> self, float seconds);
+  engine::Routine Hold(float seconds);
 
   engine::Tween fade_;
   bool holding_ = false;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/core/Statics.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "game/core/GameManger.h"
@@ -28,6 +29,21 @@ DataHelp UserData::DaybonusDate("DaybonusDate", "");
 DataHelp UserData::AccelerateSuccessLoadMapId("AccelerateSuccessLoadMapId", 0);
 DataHelp UserData::GameResultSkin("GameResultSkin", 2);
 DataHelp UserData::IsShowGameResultSkin("IsShowGameResultSkin", 0);
+ENGINE_STATIC(UserData::LevelId);
+ENGINE_STATIC(UserData::PassMaxLevelId);
+ENGINE_STATIC(UserData::PassAllNum);
+ENGINE_STATIC(UserData::money);
+ENGINE_STATIC(UserData::unlockItem);
+ENGINE_STATIC(UserData::unlockItemProgress);
+ENGINE_STATIC(UserData::PeopleSkinId);
+ENGINE_STATIC(UserData::PeopleHasSkin);
+ENGINE_STATIC(UserData::PeopleSex);
+ENGINE_STATIC(UserData::officerStateLevel);
+ENGINE_STATIC(UserData::HomeMoneyVideoLevel);
+ENGINE_STATIC(UserData::DaybonusDate);
+ENGINE_STATIC(UserData::AccelerateSuccessLoadMapId);
+ENGINE_STATIC(UserData::GameResultSkin);
+ENGINE_STATIC(UserData::IsShowGameResultSkin);
 
 namespace {
 constexpr int kLastSkinOffered = 8;

@@ -55,11 +55,7 @@ void GameResult::Start() {
   // Whether the day just played was a bonus map is a property of the loaded map, not of what is
   // pending now: a map granted after the last hand-back is still waiting its turn.
   IsVideoUnlockItemMap = GameManger::MapVideoUnlockItemMapId != 0;
-  engine::Handle<GameResult> self(this);
-  if (!PlayInterstitial([self] {
-        if (GameResult* s = self.Get()) s->UILogic();
-      }))
-    UILogic();
+  if (!PlayInterstitial(Guard([this] { UILogic(); }))) UILogic();
 }
 
 bool GameResult::PlayInterstitial(ED_Void callback) {
@@ -286,18 +282,12 @@ void GameResult::MoneyMultiplyPlaneMove() {
   const float from = nowAngle;
   const float t = pointGroupRotationTarget;
   pointGroupRotationTarget = -t;
-  engine::Handle<GameResult> self(this);
   Api::ValueToValue(
-      from, -t, 1.0f, 0,
-      [self](float a) {
-        if (GameResult* s = self.Get()) s->UpdateMoneyMultiply(a);
-      },
-      [self] {
-        GameResult* s = self.Get();
-        if (!s) return;
-        s->nowAngle = s->pointGroupRotationTarget;
-        s->MoneyMultiplyPlaneMove();
-      },
+      from, -t, 1.0f, 0, Guard([this](float a) { UpdateMoneyMultiply(a); }),
+      Guard([this] {
+        nowAngle = pointGroupRotationTarget;
+        MoneyMultiplyPlaneMove();
+      }),
       engine::Ease::Linear, false, kSweepId)
       .SetTarget(this);
 }
@@ -350,10 +340,7 @@ void GameResult::DoMoneyMultiplyColletct() {
   StopListening(vqmoneyMultiply());
   SetInteractable(vqmoneyMultiply(), false);
   SetShown(vqCollect(), false);
-  engine::Handle<GameResult> self(this);
-  MoneyEffectUi::Play(Map::GetMoney(), [self] {
-    if (GameResult* s = self.Get()) s->Home();
-  });
+  MoneyEffectUi::Play(Map::GetMoney(), Guard([this] { Home(); }));
 }
 
 void GameResult::MoneyMultiplyVideo() {
@@ -364,10 +351,7 @@ void GameResult::MoneyMultiplyVideo() {
 
 void GameResult::MoneyMultiplyVideoSuccess() {
   TakeVideoReward(&GameResult::vqmoneyMultiply, &GameResult::vqCollect);
-  engine::Handle<GameResult> self(this);
-  MoneyEffectUi::Play(Map::GetMoney() * MoneyMultiply, [self] {
-    if (GameResult* s = self.Get()) s->Home();
-  });
+  MoneyEffectUi::Play(Map::GetMoney() * MoneyMultiply, Guard([this] { Home(); }));
 }
 
 // ---- tool progress, acceleration and the chief's talk ----------------------------------------
@@ -391,27 +375,21 @@ void GameResult::ShowItemGroup() {
   if (Text* name = vqitemname_Text()) name->SetText(Common::GetString(itemTmp->nameKey));
   ShowProgress(itemPorgress);
   Common::PlaySoundEffect("Common:BAR");
-  engine::Handle<GameResult> self(this);
   Api::ValueToValue(
-      itemPorgress, newProgress, 0.5f, 0,
-      [self](float v) {
-        if (GameResult* s = self.Get()) s->ShowProgress(v);
-      },
-      [self] {
-        GameResult* s = self.Get();
-        if (!s) return;
+      itemPorgress, newProgress, 0.5f, 0, Guard([this](float v) { ShowProgress(v); }),
+      Guard([this] {
         // A finished tool, and the first tool at any step, are never offered for acceleration.
-        if (s->newProgress >= 1 || s->NowItemId == 1) {
-          SetShown(s->vqnext(), true);
+        if (newProgress >= 1 || NowItemId == 1) {
+          SetShown(vqnext(), true);
           return;
         }
-        if (Text* text = s->vqAccelerateText_Text())
-          text->SetText(Common::GetString("@1079") + " " + WholePercent(1.0f - s->newProgress));
-        SetShown(s->vqAccelerate(), true);
-        s->Bind(s->vqAccelerate(), &GameResult::Accelerate);
-        s->Bind(s->vqAccelerateNoThanks(), &GameResult::AccelerateNoThanks);
-        s->RevealLater(&GameResult::vqAccelerateNoThanks);
-      },
+        if (Text* text = vqAccelerateText_Text())
+          text->SetText(Common::GetString("@1079") + " " + WholePercent(1.0f - newProgress));
+        SetShown(vqAccelerate(), true);
+        Bind(vqAccelerate(), &GameResult::Accelerate);
+        Bind(vqAccelerateNoThanks(), &GameResult::AccelerateNoThanks);
+        RevealLater(&GameResult::vqAccelerateNoThanks);
+      }),
       engine::Ease::Linear, true, "")
       .SetTarget(this);
 }
@@ -429,19 +407,15 @@ void GameResult::AccelerateSuccess() {
   IsShowUnlockUi = true;
   Common::PlaySoundEffect("Common:BAR");
   const int mapId = itemTmp ? itemTmp->unlockMapId : 0;
-  engine::Handle<GameResult> self(this);
   // No target: the bonus map is granted even when the screen closes during the bar.
   Api::ValueToValue(
-      newProgress, 1.0f, 0.5f, 0,
-      [self](float v) {
-        if (GameResult* s = self.Get()) s->ShowProgress(v);
-      },
-      [self, mapId] {
+      newProgress, 1.0f, 0.5f, 0, Guard([this](float v) { ShowProgress(v); }),
+      [mapId, next = Guard([this] { Next(); })]() mutable {
         UserData::AccelerateSuccessLoadMapId.SetValue(mapId);
         GameManger::VideoUnlockItemMapId = mapId;
         // The bonus map starts at once, without the home and the start screen.
         if (mapId != 0) LevelUI::GoHome = LevelUI::IsFirstIn = false;
-        if (GameResult* s = self.Get()) s->Next();
+        next();
       },
       engine::Ease::Linear, true, "");
 }
@@ -498,10 +472,7 @@ void GameResult::ClamMoney() {
   SetInteractable(vqweekCollectVideo(), false);
   SetShown(vqweekCollect(), false);
   SetShown(vqclam(), false);
-  engine::Handle<GameResult> self(this);
-  MoneyEffectUi::Play(salary, [self] {
-    if (GameResult* s = self.Get()) s->SalaryPaid();
-  });
+  MoneyEffectUi::Play(salary, Guard([this] { SalaryPaid(); }));
 }
 
 void GameResult::WeekCollectVideo() {
@@ -511,10 +482,7 @@ void GameResult::WeekCollectVideo() {
 
 void GameResult::WeekCollectVideoSuccess() {
   TakeVideoReward(&GameResult::vqweekCollectVideo, &GameResult::vqweekCollect);
-  engine::Handle<GameResult> self(this);
-  MoneyEffectUi::Play(2 * salary, [self] {
-    if (GameResult* s = self.Get()) s->SalaryPaid();
-  });
+  MoneyEffectUi::Play(2 * salary, Guard([this] { SalaryPaid(); }));
 }
 
 void GameResult::NewSkinViode() {
@@ -586,17 +554,9 @@ void GameResult::ToolToSkinNoThank() { Home(); }
 void GameResult::Bind(engine::GameObject* node, Step step) {
   Button* button = node ? node->GetComponent<Button>() : nullptr;
   if (!button) return;
-  for (auto it = bindings_.begin(); it != bindings_.end(); ++it) {
-    if (it->button.Get() != button) continue;
-    button->onClick.RemoveListener(it->token);
-    bindings_.erase(it);
-    break;
-  }
-  engine::Handle<GameResult> self(this);
-  const engine::ListenerToken token = button->onClick.AddListener([self, step] {
-    if (GameResult* s = self.Get()) (s->*step)();
-  });
-  bindings_.push_back({engine::Handle<engine::Button>(button), token});
+  std::erase_if(bindings_, [button](const Binding& b) { return b.button.Get() == button; });
+  bindings_.push_back({engine::Handle<engine::Button>(button),
+                       button->onClick.Connect(Guard([this, step] { (this->*step)(); }))});
 }
 
 void GameResult::SetShown(engine::GameObject* node, bool shown) {
@@ -614,13 +574,8 @@ void GameResult::StopListening(engine::GameObject* node) {
 }
 
 void GameResult::Later(float seconds, std::function<void(GameResult&)> fn) {
-  engine::Handle<GameResult> self(this);
-  DelayDoSomeThing::DoThing(
-      seconds,
-      [self, fn = std::move(fn)] {
-        if (GameResult* s = self.Get()) fn(*s);
-      },
-      engine::Handle<engine::Object>(this));
+  DelayDoSomeThing::DoThing(seconds, Guard([this, fn = std::move(fn)] { fn(*this); }),
+                            engine::Handle<engine::Object>(this));
 }
 
 void GameResult::RevealLater(NodeGetter plain, Step bindTo) {
@@ -632,22 +587,13 @@ void GameResult::RevealLater(NodeGetter plain, Step bindTo) {
 }
 
 void GameResult::OfferVideo(Video placement, NodeGetter video, NodeGetter plain, Step reward) {
-  engine::Handle<GameResult> self(this);
   const bool taken = QuorvaneHelper::ShowRewardedVideo(
-      placement,
-      [self, reward] {
-        if (GameResult* s = self.Get()) (s->*reward)();
-      },
-      [self, plain] {
-        if (GameResult* s = self.Get()) SetShown((s->*plain)(), true);
-      },
-      nullptr,
-      [self, video, plain] {
-        GameResult* s = self.Get();
-        if (!s) return;
-        SetInteractable((s->*video)(), false);
-        SetShown((s->*plain)(), true);
-      },
+      placement, Guard([this, reward] { (this->*reward)(); }),
+      Guard([this, plain] { SetShown((this->*plain)(), true); }), nullptr,
+      Guard([this, video, plain] {
+        SetInteractable((this->*video)(), false);
+        SetShown((this->*plain)(), true);
+      }),
       engine::Handle<engine::Object>(this));
   if (!taken) return;
   SetInteractable((this->*video)(), false);
@@ -668,10 +614,7 @@ void GameResult::PopIn(engine::GameObject* node) {
 }
 
 Action GameResult::MoneyListener() {
-  engine::Handle<GameResult> self(this);
-  return Action::Keyed(this, "UpdateMoney", [self] {
-    if (GameResult* s = self.Get()) s->UpdateMoney();
-  });
+  return Action::Keyed(this, "UpdateMoney", Guard([this] { UpdateMoney(); }));
 }
 
 void GameResult::StopMoneyListener() {

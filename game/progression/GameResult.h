@@ -231,7 +231,7 @@ class GameResult : public ScreenBase<GameResult> {
 
   struct Binding {
     engine::Handle<engine::Button> button;
-    engine::ListenerToken token = 0;
+    engine::Connection connection;
   };
   std::vector<Binding> bindings_;
   bool listening_ = false;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/Statics.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Layers.h"
 #include "engine/resources/Resources.h"
@@ -20,6 +21,8 @@ namespace game {
 
 engine::Handle<Home> Home::Inst;
 DataHelp Home::roomUnlock("roomUnlock", "1");
+ENGINE_STATIC(Home::Inst);
+ENGINE_STATIC(Home::roomUnlock);
 
 void Home::Describe(engine::TypeBuilder<Home>& t) {
   t.Field("cameraPos", &Home::cameraPos).Field("rolePos", &Home::rolePos).Field("moneyItem", &Home::moneyItem);

@@ -1,10 +1,12 @@
 #include "game/progression/HomeDecoration.h"
 
+#include "engine/core/Statics.h"
 #include "game/core/CameraManager.h"
 
 namespace game {
 
 engine::Handle<HomeDecoration> HomeDecoration::Inst;
+ENGINE_STATIC(HomeDecoration::Inst);
 
 void HomeDecoration::Describe(engine::TypeBuilder<HomeDecoration>& t) {
   t.Field("carPos", &HomeDecoration::carPos)

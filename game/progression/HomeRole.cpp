@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/Statics.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "game/core/CameraManager.h"
@@ -11,6 +12,7 @@
 namespace game {
 
 bool HomeRole::CanOp = true;
+ENGINE_STATIC(HomeRole::CanOp);
 
 void HomeRole::Describe(engine::TypeBuilder<HomeRole>& t) {
   t.Field("IsMouseDowm", &HomeRole::IsMouseDowm).Field("dir", &HomeRole::dir).Field("speed", &HomeRole::speed);

@@ -128,7 +128,6 @@ void HomeTool::GrowAxis(int axis, float time) {
   s[axis] = 0;
   t->SetLocalScale(s);
   engine::Handle<engine::Transform> th(t);
-  engine::Handle<HomeTool> self(this);
   engine::Tweens::Float(0.0f, full, time,
                         [th, axis](float v) {
                           if (engine::Transform* tr = th.Get()) {
@@ -139,9 +138,7 @@ void HomeTool::GrowAxis(int axis, float time) {
                         })
       .SetEase(engine::Ease::OutBack)
       .SetTarget(t)
-      .OnComplete([self] {
-        if (HomeTool* tool = self.Get()) tool->HideNeed();
-      });
+      .OnComplete(Guard([this] { HideNeed(); }));
 }
 
 void HomeTool::DoTriggerExitLogic() {

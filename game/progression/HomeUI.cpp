@@ -13,10 +13,6 @@
 
 namespace game {
 
-namespace {
-constexpr const char* kListener = "HomeUI.UpdateMoney";
-}
-
 HomeUI* HomeUI::Create() {
   if (HomeUI* open = Inst.Get()) {
     open->gameObject()->SetActive(true);
@@ -36,19 +32,10 @@ void HomeUI::SetHideButtonVisible(bool able) {
 }
 
 void HomeUI::Start() {
-  engine::Handle<HomeUI> self(this);
-  listening_ = true;
-  UserData::money.AddAction(Action::Keyed(this, kListener,
-                                          [self] {
-                                            if (HomeUI* ui = self.Get()) ui->UpdateMoney();
-                                          }),
-                            true);
-  if (Button* back = vqBack_Button()) back->onClick.AddListener([self] {
-      if (HomeUI* ui = self.Get()) ui->Hide();
-    });
-  if (Button* skin = vqSkin_Button()) skin->onClick.AddListener([self] {
-      if (HomeUI* ui = self.Get()) ui->OpenSkin();
-    });
+  Listen(UserData::money.Changed(), &HomeUI::UpdateMoney);
+  UpdateMoney();
+  if (Button* back = vqBack_Button()) Listen(back->onClick, &HomeUI::Hide);
+  if (Button* skin = vqSkin_Button()) Listen(skin->onClick, &HomeUI::OpenSkin);
 }
 
 void HomeUI::OnEnable() { RefreshSkinButton(); }
@@ -74,13 +61,6 @@ void HomeUI::UpdateMoney() {
     if (Text* t = text.Get()) t->SetText(std::to_string(v));
   });
 }
-
-void HomeUI::OnClose() {
-  if (listening_) UserData::money.RemoveAction(Action::Keyed(this, kListener, nullptr));
-  listening_ = false;
-}
-
-void HomeUI::OnDestroy() { OnClose(); }
 
 void HomeUI::LeaveHome() {
   CameraManager::ClearHomeTarget();

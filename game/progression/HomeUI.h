@@ -57,16 +57,12 @@ class HomeUI : public ScreenBase<HomeUI> {
  protected:
   void Start() override;
   void OnEnable() override;
-  void OnClose() override;
-  void OnDestroy() override;
 
  private:
   void RefreshSkinButton();
   // What leaving asks of the home itself: the camera stops following, the officer drops the
   // walking component (which stops every pad).
   static void LeaveHome();
-
-  bool listening_ = false;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/progression/HomeUnloackLogic.h"
 
+#include "engine/core/Statics.h"
 #include "game/core/CameraManager.h"
 #include "game/core/DelayDoSomeThing.h"
 #include "game/progression/Home.h"
@@ -9,8 +10,9 @@
 
 namespace game {
 
-bool HomeUnloackLogic::s_running = false;
-std::deque<HomeUnloackLogic::Waiting> HomeUnloackLogic::s_waiting;
+bool HomeUnloackLogic::s_running = engine::Statics::Initial("HomeUnloackLogic::s_running", HomeUnloackLogic::s_running, false);
+std::deque<HomeUnloackLogic::Waiting> HomeUnloackLogic::s_waiting =
+    engine::Statics::Initial("HomeUnloackLogic::s_waiting", HomeUnloackLogic::s_waiting, std::deque<Waiting>{});
 
 void HomeUnloackLogic::ResetForNewRun() {
   s_running = false;

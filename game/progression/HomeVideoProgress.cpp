@@ -34,21 +34,16 @@ void HomeVideoProgress::SetHomeTool(HomeTool* owner) { tool = owner; }
 void HomeVideoProgress::Start() {
   if (setUp_) return;
   setUp_ = true;
-  engine::Handle<HomeVideoProgress> self(this);
-  UserData::HomeMoneyVideoLevel.AddAction(Action::Keyed(this, kListener, [self] {
-                                            if (HomeVideoProgress* p = self.Get()) p->UpdateTemPlate();
-                                          }),
-                                          true);
+  Listen(UserData::HomeMoneyVideoLevel.Changed(), &HomeVideoProgress::UpdateTemPlate);
+  UpdateTemPlate();
   UpdateMoney();
-  QuorvaneHelper::AddRewardedVideoReadyCallBack(ReadyAction::Keyed(this, kListener, [self](bool ready) {
-    if (HomeVideoProgress* p = self.Get()) p->UpdateVideo(ready);
-  }));
+  QuorvaneHelper::AddRewardedVideoReadyCallBack(
+      ReadyAction::Keyed(this, kListener, Guard([this](bool ready) { UpdateVideo(ready); })));
   UpdateVideo(false);
 }
 
 void HomeVideoProgress::OnDestroy() {
   if (!setUp_) return;
-  UserData::HomeMoneyVideoLevel.RemoveAction(Action::Keyed(this, kListener, nullptr));
   QuorvaneHelper::RemoveRewardedVideoReadyCallBack(ReadyAction::Keyed(this, kListener, nullptr));
 }
 
@@ -94,10 +89,8 @@ void HomeVideoProgress::Update() {
   per = time / GapTime;
   if (per > 1.0f) {
     per = 1.0f;
-    engine::Handle<HomeVideoProgress> self(this);
-    QuorvaneHelper::ShowRewardedVideo(QuorvaneHelper::RewardedVideoName::Extra_Cash, [self] {
-      if (HomeVideoProgress* p = self.Get()) p->VideoSuccess();
-    });
+    QuorvaneHelper::ShowRewardedVideo(QuorvaneHelper::RewardedVideoName::Extra_Cash,
+                                      Guard([this] { VideoSuccess(); }));
   }
   UpdateMoney();
 }

@@ -10,10 +10,7 @@ namespace game {
 
 void NewOfficerStateUI::Start() {
   pop_ = OfficerCard::Open(vqmask_Button(), vqclose(), vqbgTransform());
-  engine::Handle<NewOfficerStateUI> self(this);
-  OfficerCard::BindClose({vqmask_Button(), vqclose_Button()}, [self] {
-    if (NewOfficerStateUI* ui = self.Get()) ui->BeginClose();
-  });
+  OfficerCard::BindClose({vqmask_Button(), vqclose_Button()}, Guard([this] { BeginClose(); }));
 
   // A rank beyond the table shows the highest one; a broken save below 1 shows the first.
   const int k = OfficerCard::TableRank(UserData::officerStateLevel.GetInt());

@@ -26,13 +26,10 @@ class OfficerCard {
   template <class X>
   static void Shut(X* screen, engine::Button* mask, engine::GameObject* close, engine::Transform* bg) {
     SetButtons(mask, close, false);
-    engine::Handle<X> self(screen);
-    const auto gone = [self] {
-      X* s = self.Get();
-      if (!s) return;
-      if (X::Inst.Get() == s) X::Inst = nullptr;
-      engine::Object::Destroy(s->gameObject());
-    };
+    const auto gone = screen->Guard([screen] {
+      if (X::Inst.Get() == screen) X::Inst = nullptr;
+      engine::Object::Destroy(screen->gameObject());
+    });
     if (!bg) {
       gone();
       return;

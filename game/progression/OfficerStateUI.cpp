@@ -16,10 +16,7 @@ void OfficerStateUI::Describe(engine::TypeBuilder<OfficerStateUI>& t) {
 
 void OfficerStateUI::Start() {
   pop_ = OfficerCard::Open(vqmask_Button(), vqclose(), vqbgTransform());
-  engine::Handle<OfficerStateUI> self(this);
-  OfficerCard::BindClose({vqmask_Button(), vqclose_Button()}, [self] {
-    if (OfficerStateUI* ui = self.Get()) ui->BeginClose();
-  });
+  OfficerCard::BindClose({vqmask_Button(), vqclose_Button()}, Guard([this] { BeginClose(); }));
   if (RectTransform* clip = vqlevelProgressMask_RectTransform()) {
     levelProgressSize = clip->sizeDelta();
     maxProgressWidth = levelProgressSize.x;

@@ -13,10 +13,7 @@ namespace game {
 template <class F>
 void SignInUI::Listen(Button* button, F f) {
   if (!button) return;
-  engine::Handle<SignInUI> self(this);
-  button->onClick.AddListener([self, f] {
-    if (SignInUI* ui = self.Get()) (ui->*f)();
-  });
+  Component::Listen(button->onClick, f);
 }
 
 void SignInUI::Start() {
@@ -28,10 +25,7 @@ void SignInUI::Start() {
   if (Text* t = vqaddmoneyText_Text()) t->SetText("+" + std::to_string(kBaseMoney));
   if (Text* t = vqSignText_Text()) t->SetText("x" + std::to_string(kVideoMultiple));
   // The plain choice comes late, so the player sees the bigger offer first.
-  engine::Handle<SignInUI> self(this);
-  const auto showNoThanks = [self] {
-    if (SignInUI* ui = self.Get()) ui->SetNoThanksVisible(true);
-  };
+  const auto showNoThanks = Guard([this] { SetNoThanksVisible(true); });
   // Without the scene's runner the dialog times it itself: the plain choice must always come.
   if (!DelayDoSomeThing::DoThing(QuorvaneHelper::NoThanksButtonShowTime, showNoThanks,
                                  engine::Handle<engine::Object>(this)))
@@ -59,22 +53,13 @@ void SignInUI::StopFollowingVideoReadiness() {
 
 void SignInUI::Video() {
   if (closing_) return;
-  engine::Handle<SignInUI> self(this);
   const bool taken = QuorvaneHelper::ShowRewardedVideo(
-      QuorvaneHelper::RewardedVideoName::Offline_Earnings,
-      [self] {
-        if (SignInUI* ui = self.Get()) ui->VideoSuccess();
-      },
-      [self] {
-        if (SignInUI* ui = self.Get()) ui->SetNoThanksVisible(true);
-      },
-      nullptr,
-      [self] {
-        if (SignInUI* ui = self.Get()) {
-          ui->SetVideoInteractable(false);
-          ui->SetNoThanksVisible(true);
-        }
-      },
+      QuorvaneHelper::RewardedVideoName::Offline_Earnings, Guard([this] { VideoSuccess(); }),
+      Guard([this] { SetNoThanksVisible(true); }), nullptr,
+      Guard([this] {
+        SetVideoInteractable(false);
+        SetNoThanksVisible(true);
+      }),
       engine::Handle<engine::Object>(this));
   if (!taken) return;
   SetVideoInteractable(false);
@@ -109,13 +94,10 @@ void SignInUI::BeginClose() {
   UserData::SetGetDaybonusDate();
   if (engine::GameObject* block = vqnoClick()) block->SetActive(true);
   pop_.Kill();
-  engine::Handle<SignInUI> self(this);
-  const auto gone = [self] {
-    SignInUI* ui = self.Get();
-    if (!ui) return;
-    if (Inst.Get() == ui) Inst = nullptr;
-    engine::Object::Destroy(ui->gameObject());
-  };
+  const auto gone = Guard([this] {
+    if (Inst.Get() == this) Inst = nullptr;
+    engine::Object::Destroy(gameObject());
+  });
   engine::Transform* bg = vqbgTransform();
   if (!bg) {
     gone();

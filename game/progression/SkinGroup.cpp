@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/Statics.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
@@ -19,7 +20,8 @@
 namespace game {
 
 engine::Handle<SkinGroup> SkinGroup::Inst;
-std::set<int> SkinGroup::hasSkin;
+std::set<int> SkinGroup::hasSkin = engine::Statics::Initial("SkinGroup::hasSkin", SkinGroup::hasSkin, std::set<int>{});
+ENGINE_STATIC(SkinGroup::Inst);
 
 namespace {
 // A model's skin id is the number in its object name ("Role12" is skin 12); no digits reads as 1.

@@ -1,21 +1,18 @@
 #include "game/progression/SkinHouse.h"
 
+#include "engine/core/Statics.h"
 #include "game/progression/SkinHouseUI.h"
 #include "game/progression/SkinUI.h"
 
 namespace game {
 
 engine::Handle<SkinHouse> SkinHouse::Inst;
+ENGINE_STATIC(SkinHouse::Inst);
 
 void SkinHouse::OpenSkin() {
   SkinHouse* house = Inst.Get();
   if (!house) return;
-  engine::Handle<SkinHouse> self(house);
-  SkinHouseUI::Create(
-      [self] {
-        if (SkinHouse* h = self.Get()) h->OpenFinish();
-      },
-      house->cameraPos.Get(), house->rolePos.Get());
+  SkinHouseUI::Create(house->Guard([house] { house->OpenFinish(); }), house->cameraPos.Get(), house->rolePos.Get());
 }
 
 void SkinHouse::OpenFinish() {

@@ -50,52 +50,38 @@ void SkinHouseUI::Open() {
     bg->SetLocalPosition(p);
   }
   gameObject()->SetActive(true);
-  engine::Handle<SkinHouseUI> self(this);
-  Slide(vqleft(), [self] {
-    SkinHouseUI* ui = self.Get();
-    if (!ui) return;
+  Slide(vqleft(), Guard([this] {
     CameraManager::StopUpdate = true;
-    ui->cameraAngles = CameraManager::GetRotation();
-    if (engine::Transform* cam = ui->cameraPos.Get()) CameraManager::SetMoveTarget(cam, 0);
+    cameraAngles = CameraManager::GetRotation();
+    if (engine::Transform* cam = cameraPos.Get()) CameraManager::SetMoveTarget(cam, 0);
     SkinGroup::ResetInit();
-    SkinGroup::DoInit(ui->rolePos.Get());
+    SkinGroup::DoInit(rolePos.Get());
     SkinGroup::ShowSkin(true);
-    ui->Later([self] {
-      SkinHouseUI* u = self.Get();
-      if (!u) return;
-      u->Slide(u->vqright(), [self] {
-        SkinHouseUI* v = self.Get();
-        if (!v) return;
-        ED_Void finish = std::move(v->FinishCall);
-        v->FinishCall = nullptr;
-        v->cameraPos = nullptr;
-        v->rolePos = nullptr;
+    Later(Guard([this] {
+      Slide(vqright(), Guard([this] {
+        ED_Void finish = std::move(FinishCall);
+        FinishCall = nullptr;
+        cameraPos = nullptr;
+        rolePos = nullptr;
         if (finish) finish();
-      });
-    });
-  });
+      }));
+    }));
+  }));
 }
 
 void SkinHouseUI::DoClose(ED_Void finishCall) {
-  engine::Handle<SkinHouseUI> self(this);
-  Slide(vqleft(), [self, finishCall] {
-    SkinHouseUI* ui = self.Get();
-    if (!ui) return;
-    CameraManager::OnlyRotation(ui->cameraAngles, 0, 0, true);
+  Slide(vqleft(), Guard([this, finishCall] {
+    CameraManager::OnlyRotation(cameraAngles, 0, 0, true);
     CameraManager::StopUpdate = false;
     if (finishCall) finishCall();
     if (Role* role = Role::Inst.Get()) role->gameObject()->SetActive(true);
-    ui->Later([self] {
-      SkinHouseUI* u = self.Get();
-      if (!u) return;
-      u->Slide(u->vqright(), [self] {
-        SkinHouseUI* v = self.Get();
-        if (!v) return;
-        v->gameObject()->SetActive(false);
+    Later(Guard([this] {
+      Slide(vqright(), Guard([this] {
+        gameObject()->SetActive(false);
         HomeUI::Show();
-      });
-    });
-  });
+      }));
+    }));
+  }));
 }
 
 }  // namespace game

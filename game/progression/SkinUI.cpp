@@ -18,11 +18,6 @@
 
 namespace game {
 
-namespace {
-// The listener key of the shop's money counter.
-constexpr const char* kMoneyListener = "SkinUI.UpdateMoney";
-}  // namespace
-
 SkinUI* SkinUI::Create(bool _IsHome) {
   SkinUI* ui = Inst.Get();
   if (ui) {
@@ -39,10 +34,7 @@ SkinUI* SkinUI::Create(bool _IsHome) {
 template <class F>
 void SkinUI::Listen(Button* button, F f) {
   if (!button) return;
-  engine::Handle<SkinUI> self(this);
-  button->onClick.AddListener([self, f] {
-    if (SkinUI* ui = self.Get()) (ui->*f)();
-  });
+  Component::Listen(button->onClick, f);
 }
 
 void SkinUI::Start() {
@@ -68,16 +60,11 @@ void SkinUI::Start() {
   }
   usedId = UserData::PeopleSkinId.GetInt();
   ButtonLogic(SkinGroup::GetNowIndex());
-  engine::Handle<SkinUI> self(this);
-  UserData::money.AddAction(Action::Keyed(this, kMoneyListener,
-                                          [self] {
-                                            if (SkinUI* ui = self.Get()) ui->UpdateMoney();
-                                          }),
-                            true);
+  Component::Listen(UserData::money.Changed(), &SkinUI::UpdateMoney);
+  UpdateMoney();
 }
 
 void SkinUI::OnClose() {
-  UserData::money.RemoveAction(Action::Keyed(this, kMoneyListener, nullptr));
   moneyTween_.Kill();
 }
 
@@ -204,13 +191,8 @@ void SkinUI::Use() {
 void SkinUI::Free() {
   if (!NowTem) return;
   const RoleSkinTemplate* wanted = NowTem;
-  engine::Handle<SkinUI> self(this);
   const bool taken = QuorvaneHelper::ShowRewardedVideo(
-      QuorvaneHelper::RewardedVideoName::Skin_Store,
-      [self] {
-        if (SkinUI* ui = self.Get()) ui->FreeSuccess();
-      },
-      nullptr, nullptr, nullptr, engine::Handle<engine::Object>(this));
+      QuorvaneHelper::RewardedVideoName::Skin_Store, Guard([this] { FreeSuccess(); }), nullptr, nullptr, nullptr, engine::Handle<engine::Object>(this));
   if (!taken) return;
   freeTem_ = wanted;
   if (Button* b = vqfree_Button()) b->SetInteractable(false);
@@ -238,10 +220,7 @@ void SkinUI::CloseButton() {
   SetShown(vqmask(), true);
   const int index = SkinGroup::GetIndexById(usedId);
   ButtonLogic(index);
-  engine::Handle<SkinUI> self(this);
-  SkinGroup::GoIndex(index, [self] {
-    if (SkinUI* ui = self.Get()) ui->DoCloseUI();
-  });
+  SkinGroup::GoIndex(index, Guard([this] { DoCloseUI(); }));
 }
 
 void SkinUI::DoCloseUI() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/Statics.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -37,6 +38,22 @@ ED_Void Q::RewardedVideoVideoAdRewarded;
 Q::RewardedVideoName Q::RewardedVideo_Name = Q::RewardedVideoName::None;
 float Q::NoOpTimeGap = 20;
 float Q::NoOpTime = 0;
+ENGINE_STATIC(QuorvaneHelper::Inst);
+ENGINE_STATIC(QuorvaneHelper::GameCanStart);
+ENGINE_STATIC(QuorvaneHelper::IsInterstitialPlaying);
+ENGINE_STATIC(QuorvaneHelper::InterstitialGapTime);
+ENGINE_STATIC(QuorvaneHelper::InterstitialLastShowTime);
+ENGINE_STATIC(QuorvaneHelper::InterstitialStartCallBack);
+ENGINE_STATIC(QuorvaneHelper::InterstitialCloseCallBack);
+ENGINE_STATIC(QuorvaneHelper::RewardedVideoReadyCallBack);
+ENGINE_STATIC(QuorvaneHelper::IsRewardedVideoPlaying);
+ENGINE_STATIC(QuorvaneHelper::RewardedVideoStartCallBack);
+ENGINE_STATIC(QuorvaneHelper::RewardedVideoCloseCallBack);
+ENGINE_STATIC(QuorvaneHelper::RewardedVideoFailedCallBack);
+ENGINE_STATIC(QuorvaneHelper::RewardedVideoVideoAdRewarded);
+ENGINE_STATIC(QuorvaneHelper::RewardedVideo_Name);
+ENGINE_STATIC(QuorvaneHelper::NoOpTimeGap);
+ENGINE_STATIC(QuorvaneHelper::NoOpTime);
 
 namespace {
 
@@ -58,6 +75,11 @@ struct LateReward {
 // The interstitial load is tried again after a failure, waiting longer each time.
 float g_loadRetryDelay = 0;
 float g_loadRetryIn = -1;
+ENGINE_STATIC(g_rewardOwner);
+ENGINE_STATIC(g_rewardHasOwner);
+ENGINE_STATIC(g_lateReward);
+ENGINE_STATIC(g_loadRetryDelay);
+ENGINE_STATIC(g_loadRetryIn);
 
 bool OwnerGone(const engine::Handle<engine::Object>& owner, bool hasOwner) { return hasOwner && !owner; }
 
@@ -127,46 +149,30 @@ std::string Q::NameOf(RewardedVideoName v) {
 void Q::Awake() {
   Inst = this;
   gameObject()->DontDestroyOnLoad();
-  // The SDKs call back through a handle, so no subscription ever reaches a gateway that is gone.
-  const engine::Handle<QuorvaneHelper> self(this);
-  auto on = [self](void (Q::*m)()) {
-    return [self, m] {
-      if (Q* q = self.Get()) (q->*m)();
-    };
-  };
-  auto onError = [self](void (Q::*m)(const engine::AdError&)) {
-    return [self, m](const engine::AdError& e) {
-      if (Q* q = self.Get()) (q->*m)(e);
-    };
-  };
-  auto onPlacement = [self](void (Q::*m)(const engine::AdPlacement&)) {
-    return [self, m](const engine::AdPlacement& p) {
-      if (Q* q = self.Get()) (q->*m)(p);
-    };
-  };
+  // The SDKs call back only while the gateway lives: its subscriptions end with it.
   auto& publisher = Publisher();
   auto& ev = Ads().Events();
-  connections_.push_back(publisher.AddReadyListener(on(&Q::OnQuorvaneReadyEvent)));
-  connections_.push_back(ev.rewardedVideo.opened.Connect(on(&Q::RewardedVideoOnAdOpenedEvent)));
-  connections_.push_back(ev.rewardedVideo.closed.Connect(on(&Q::RewardedVideoOnAdClosedEvent)));
-  connections_.push_back(ev.rewardedVideo.available.Connect(on(&Q::RewardedVideoOnAdAvailable)));
-  connections_.push_back(ev.rewardedVideo.unavailable.Connect(on(&Q::RewardedVideoOnAdUnavailable)));
-  connections_.push_back(ev.rewardedVideo.showFailed.Connect(onError(&Q::RewardedVideoOnAdShowFailedEvent)));
-  connections_.push_back(ev.rewardedVideo.rewarded.Connect(onPlacement(&Q::RewardedVideoOnAdRewardedEvent)));
-  connections_.push_back(ev.rewardedVideo.clicked.Connect(onPlacement(&Q::RewardedVideoOnAdClickedEvent)));
-  connections_.push_back(ev.interstitial.ready.Connect(on(&Q::InterstitialOnAdReadyEvent)));
-  connections_.push_back(ev.interstitial.loadFailed.Connect(onError(&Q::InterstitialOnAdLoadFailed)));
-  connections_.push_back(ev.interstitial.opened.Connect(on(&Q::InterstitialOnAdOpenedEvent)));
-  connections_.push_back(ev.interstitial.clicked.Connect(on(&Q::InterstitialOnAdClickedEvent)));
-  connections_.push_back(ev.interstitial.showSucceeded.Connect(on(&Q::InterstitialOnAdShowSucceededEvent)));
-  connections_.push_back(ev.interstitial.showFailed.Connect(onError(&Q::InterstitialOnAdShowFailedEvent)));
-  connections_.push_back(ev.interstitial.closed.Connect(on(&Q::InterstitialOnAdClosedEvent)));
-  connections_.push_back(ev.banner.loaded.Connect(on(&Q::BannerOnAdLoadedEvent)));
-  connections_.push_back(ev.banner.loadFailed.Connect(onError(&Q::BannerOnAdLoadFailedEvent)));
-  connections_.push_back(ev.banner.clicked.Connect(on(&Q::BannerOnAdClickedEvent)));
-  connections_.push_back(ev.banner.screenPresented.Connect(on(&Q::BannerOnAdScreenPresentedEvent)));
-  connections_.push_back(ev.banner.screenDismissed.Connect(on(&Q::BannerOnAdScreenDismissedEvent)));
-  connections_.push_back(ev.banner.leftApplication.Connect(on(&Q::BannerOnAdLeftApplicationEvent)));
+  connections_.push_back(publisher.AddReadyListener(Guard([this] { OnQuorvaneReadyEvent(); })));
+  Listen(ev.rewardedVideo.opened, &Q::RewardedVideoOnAdOpenedEvent);
+  Listen(ev.rewardedVideo.closed, &Q::RewardedVideoOnAdClosedEvent);
+  Listen(ev.rewardedVideo.available, &Q::RewardedVideoOnAdAvailable);
+  Listen(ev.rewardedVideo.unavailable, &Q::RewardedVideoOnAdUnavailable);
+  Listen(ev.rewardedVideo.showFailed, &Q::RewardedVideoOnAdShowFailedEvent);
+  Listen(ev.rewardedVideo.rewarded, &Q::RewardedVideoOnAdRewardedEvent);
+  Listen(ev.rewardedVideo.clicked, &Q::RewardedVideoOnAdClickedEvent);
+  Listen(ev.interstitial.ready, &Q::InterstitialOnAdReadyEvent);
+  Listen(ev.interstitial.loadFailed, &Q::InterstitialOnAdLoadFailed);
+  Listen(ev.interstitial.opened, &Q::InterstitialOnAdOpenedEvent);
+  Listen(ev.interstitial.clicked, &Q::InterstitialOnAdClickedEvent);
+  Listen(ev.interstitial.showSucceeded, &Q::InterstitialOnAdShowSucceededEvent);
+  Listen(ev.interstitial.showFailed, &Q::InterstitialOnAdShowFailedEvent);
+  Listen(ev.interstitial.closed, &Q::InterstitialOnAdClosedEvent);
+  Listen(ev.banner.loaded, &Q::BannerOnAdLoadedEvent);
+  Listen(ev.banner.loadFailed, &Q::BannerOnAdLoadFailedEvent);
+  Listen(ev.banner.clicked, &Q::BannerOnAdClickedEvent);
+  Listen(ev.banner.screenPresented, &Q::BannerOnAdScreenPresentedEvent);
+  Listen(ev.banner.screenDismissed, &Q::BannerOnAdScreenDismissedEvent);
+  Listen(ev.banner.leftApplication, &Q::BannerOnAdLeftApplicationEvent);
   LoadingUI::Create();
   publisher.Initialize();
 }
@@ -562,27 +568,6 @@ void Q::RewardedVideoOnAdAvailable() {
 void Q::RewardedVideoOnAdUnavailable() {
   engine::Log::Info("<color=red>RewardedVideoAvailabilityChangedEvent:False</color>");
   CallReadyListeners(false);
-}
-
-void Q::ResetForNewRun() {
-  Inst = nullptr;
-  GameCanStart = false;
-  IsInterstitialPlaying = false;
-  InterstitialGapTime = 20;
-  InterstitialLastShowTime = 0;
-  InterstitialStartCallBack = InterstitialCloseCallBack = nullptr;
-  RewardedVideoReadyCallBack.clear();
-  IsRewardedVideoPlaying = false;
-  RewardedVideoStartCallBack = RewardedVideoCloseCallBack = RewardedVideoFailedCallBack = nullptr;
-  RewardedVideoVideoAdRewarded = nullptr;
-  RewardedVideo_Name = RewardedVideoName::None;
-  NoOpTimeGap = 20;
-  NoOpTime = 0;
-  g_rewardOwner = nullptr;
-  g_rewardHasOwner = false;
-  g_lateReward = {};
-  g_loadRetryDelay = 0;
-  g_loadRetryIn = -1;
 }
 
 }  // namespace game

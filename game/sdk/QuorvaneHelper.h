@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/sdk/Connection.h"
+#include "engine/core/Connection.h"
 #include "game/core/Action.h"
 #include "game/core/ED_Void.h"
 
@@ -174,8 +174,6 @@ class QuorvaneHelper : public engine::Component {
   static void AddRewardedVideoReadyCallBack(ReadyAction ation);
   static void RemoveRewardedVideoReadyCallBack(const ReadyAction& ation);
 
-  // Tests: back to the state of a fresh run.
-  static void ResetForNewRun();
 
  protected:
   void Awake() override;

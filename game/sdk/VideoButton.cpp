@@ -13,10 +13,7 @@ void VideoButton::Describe(engine::TypeBuilder<VideoButton>& t) {
 }
 
 ReadyAction VideoButton::Listener() {
-  const engine::Handle<VideoButton> self(this);
-  return ReadyAction::Keyed(this, "UpdateButton", [self](bool ready) {
-    if (VideoButton* b = self.Get()) b->UpdateButton(ready);
-  });
+  return ReadyAction::Keyed(this, "UpdateButton", Guard([this](bool ready) { UpdateButton(ready); }));
 }
 
 void VideoButton::Start() {

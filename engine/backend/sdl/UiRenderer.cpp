@@ -245,7 +245,12 @@ void UiRenderer::DrawItem(const UiDrawItem& item, Graphic& graphic) {
     if (isText) mesh = TextMeshOf(*dynamic_cast<Text*>(&graphic), rect, std::max(std::abs(rt->lossyScale().y), 1e-6f), item.color, device_.glyphs());
   }
   p.color = isText ? Color::White() : item.color;
+  // A solid box of one opaque colour covers what is under it: no blending, which on a software
+  // rasteriser spares reading back every pixel it covers.
+  const bool solid = !isText && item.color.a >= 1.0f && (p.texture == 0 || p.texture == device_.textures().white().id);
+  if (solid) glDisable(GL_BLEND);
   device_.DrawImmediate(mesh.first, mesh.second, p);
+  if (solid) glEnable(GL_BLEND);
 }
 
 void UiRenderer::DrawQuad(const Rect& r, const Color& c) {

@@ -1,11 +1,13 @@
 #include "game/level/scene/FrontTrunk.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Statics.h"
 #include "game/level/scene/Car.h"
 
 namespace game {
 
 engine::Handle<FrontTrunk> FrontTrunk::Inst;
+ENGINE_STATIC(FrontTrunk::Inst);
 
 void FrontTrunk::SetMainTrunk(Car* car) {
   Inst = car ? car->gameObject()->GetComponentInChildren<FrontTrunk>(false) : nullptr;

@@ -1,6 +1,7 @@
 #include "game/level/scene/ManPolice.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Statics.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Common.h"
 #include "game/core/DelayDoSomeThing.h"
@@ -14,6 +15,7 @@ namespace game {
 using engine::Tweens;
 
 engine::Handle<ManPolice> ManPolice::Inst;
+ENGINE_STATIC(ManPolice::Inst);
 
 void ManPolice::Describe(engine::TypeBuilder<ManPolice>& t) {
   t.Field("peaple", &ManPolice::peaple).Method("SaluteFinish", &ManPolice::SaluteFinish);

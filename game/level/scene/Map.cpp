@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/CameraManager.h"
 #include "game/core/Common.h"
@@ -40,6 +41,7 @@ using engine::Tweens;
 using engine::Vector3;
 
 engine::Handle<Map> Map::Inst;
+ENGINE_STATIC(Map::Inst);
 
 namespace {
 const Vector3 kFacingCamera{0, 180, 0};

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Statics.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -17,6 +18,7 @@
 namespace game {
 
 engine::Handle<Peaple> Peaple::Driver;
+ENGINE_STATIC(Peaple::Driver);
 
 namespace {
 constexpr float kGirlTalkTime = 1.0f;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ObjectCloner.h"
 #include "engine/core/Random.h"
+#include "engine/core/Statics.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -30,6 +31,7 @@ using engine::Tweens;
 using engine::Vector3;
 
 engine::Handle<Role> Role::Inst;
+ENGINE_STATIC(Role::Inst);
 
 namespace {
 constexpr float kGirlTalkTime = 1.0f;

@@ -1,10 +1,12 @@
 #include "game/level/scene/Trunk.h"
 
+#include "engine/core/Statics.h"
 #include "game/level/scene/Peaple.h"
 
 namespace game {
 
 engine::Handle<Trunk> Trunk::Inst;
+ENGINE_STATIC(Trunk::Inst);
 
 void Trunk::Awake() {
   engine::GameObject* group = TrunkGroup ? TrunkGroup.Get() : gameObject();

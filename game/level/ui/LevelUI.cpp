@@ -1,5 +1,6 @@
 #include "game/level/ui/LevelUI.h"
 
+#include "engine/core/Statics.h"
 #include "engine/core/GameObject.h"
 #include "game/core/DelayDoSomeThing.h"
 #include "game/level/scene/Peaple.h"
@@ -11,6 +12,11 @@ bool LevelUI::IsFirstIn = true;
 bool LevelUI::GoHome = false;
 int LevelUI::OldRoleSkinId = 0;
 bool LevelUI::CheakSignInUI = false;
+ENGINE_STATIC(LevelUI::Inst);
+ENGINE_STATIC(LevelUI::IsFirstIn);
+ENGINE_STATIC(LevelUI::GoHome);
+ENGINE_STATIC(LevelUI::OldRoleSkinId);
+ENGINE_STATIC(LevelUI::CheakSignInUI);
 
 LevelUI* LevelUI::Create() {
   if (LevelUI* open = Inst.Get()) return open;

@@ -26,10 +26,9 @@ void MapUi1::HideSilder() {
 void MapUi1::Start() {
   if (engine::Transform* bg = vqbgTransform(); bg && vqoutposTransform())
     bg->SetLocalPosition(vqoutposTransform()->localPosition());
-  if (Slider* s = vqSlider_Slider())
-    sliderToken_ = s->onValueChanged.AddListener([this](float v) { OnSliderValue(v); });
-  if (Button* b = vqhead_Button()) b->onClick.AddListener([this] { Head(); });
-  if (Button* b = vqid_Button()) b->onClick.AddListener([this] { IdCheck(); });
+  if (Slider* s = vqSlider_Slider()) Listen(s->onValueChanged, &MapUi1::OnSliderValue);
+  if (Button* b = vqhead_Button()) Listen(b->onClick, &MapUi1::Head);
+  if (Button* b = vqid_Button()) Listen(b->onClick, &MapUi1::IdCheck);
   MoveIn();
 }
 
@@ -39,7 +38,6 @@ void MapUi1::Update() {
 }
 
 void MapUi1::OnClose() {
-  if (Slider* s = vqSlider_Slider()) s->onValueChanged.RemoveListener(sliderToken_);
   if (engine::Transform* bg = vqbgTransform()) engine::Tweens::Kill(bg);
 }
 
@@ -64,13 +62,11 @@ void MapUi1::MoveIn() {
   for (Animator* a : {vqhead2_Animator(), vqid2_Animator()})
     if (a) a->SetEnabled(false);
   if (bg) {
-    engine::Handle<MapUi1> self(this);
-    engine::Tweens::LocalMoveX(bg, 0.0f, MoveTime).OnComplete([self] {
-      MapUi1* ui = self.Get();
-      if (!ui || !ui->IsClick) return;
-      Show(ui->vqrelese(), true);
-      Show(ui->vqarrest(), true);
-    });
+    engine::Tweens::LocalMoveX(bg, 0.0f, MoveTime).OnComplete(Guard([this] {
+      if (!IsClick) return;
+      Show(vqrelese(), true);
+      Show(vqarrest(), true);
+    }));
   }
   if (Slider* s = vqSlider_Slider()) SetCheckPictures(s->value());
   Show(vqSlider(), true);

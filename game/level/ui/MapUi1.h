@@ -109,7 +109,6 @@ class MapUi1 : public ScreenBase<MapUi1> {
   void MoveOut();
   void SetCheckPictures(float value);
 
-  engine::ListenerToken sliderToken_ = 0;
 };
 
 }  // namespace game

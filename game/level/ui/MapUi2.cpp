@@ -37,12 +37,11 @@ void MapUi2::ShowTakeItButton() {
 void MapUi2::Start() {
   if (engine::Transform* bg = vqbgTransform(); bg && vqoutposTransform())
     bg->SetLocalPosition(vqoutposTransform()->localPosition());
-  if (Slider* s = vqSlider_Slider())
-    sliderToken_ = s->onValueChanged.AddListener([this](float v) { OnSliderValue(v); });
-  if (Button* b = vqhead_Button()) b->onClick.AddListener([this] { Head(); });
-  if (Button* b = vqid_Button()) b->onClick.AddListener([this] { IdCheck(); });
-  if (Button* b = vqtake_Button()) b->onClick.AddListener([this] { TakeIt(); });
-  if (Button* b = vqarrest_Button()) b->onClick.AddListener([this] { Arrest(); });
+  if (Slider* s = vqSlider_Slider()) Listen(s->onValueChanged, &MapUi2::OnSliderValue);
+  if (Button* b = vqhead_Button()) Listen(b->onClick, &MapUi2::Head);
+  if (Button* b = vqid_Button()) Listen(b->onClick, &MapUi2::IdCheck);
+  if (Button* b = vqtake_Button()) Listen(b->onClick, &MapUi2::TakeIt);
+  if (Button* b = vqarrest_Button()) Listen(b->onClick, &MapUi2::Arrest);
   MoveIn();
 }
 
@@ -52,7 +51,6 @@ void MapUi2::Update() {
 }
 
 void MapUi2::OnClose() {
-  if (Slider* s = vqSlider_Slider()) s->onValueChanged.RemoveListener(sliderToken_);
   if (engine::Transform* bg = vqbgTransform()) engine::Tweens::Kill(bg);
 }
 
@@ -77,13 +75,11 @@ void MapUi2::MoveIn() {
   for (Animator* a : {vqhead2_Animator(), vqid2_Animator()})
     if (a) a->SetEnabled(false);
   if (bg) {
-    engine::Handle<MapUi2> self(this);
-    engine::Tweens::LocalMoveX(bg, 0.0f, MoveTime).OnComplete([self] {
-      MapUi2* ui = self.Get();
-      if (!ui || !ui->IsClick || ui->IsArrest) return;
-      Show(ui->vqrelese(), true);
-      Show(ui->vqarrest(), true);
-    });
+    engine::Tweens::LocalMoveX(bg, 0.0f, MoveTime).OnComplete(Guard([this] {
+      if (!IsClick || IsArrest) return;
+      Show(vqrelese(), true);
+      Show(vqarrest(), true);
+    }));
   }
   if (Slider* s = vqSlider_Slider()) SetCheckPictures(s->value());
   Show(vqSlider(), true);

@@ -131,7 +131,6 @@ class MapUi2 : public ScreenBase<MapUi2> {
   void MoveOut();
   void SetCheckPictures(float value);
 
-  engine::ListenerToken sliderToken_ = 0;
 };
 
 }  // namespace game

@@ -73,33 +73,23 @@ void NewHelp::ShowFinger(CheakNewHelp* step) {
 
 void NewHelp::Listen(CheakNewHelp* step) {
   engine::GameObject* control = step->gameObject();
-  // The controls may outlive the overlay: their listeners reach it through a handle.
-  const engine::Handle<NewHelp> self(this);
+  // The controls may outlive the overlay: their listeners only run while it lives.
   switch (step->type) {
     case CheakNewHelp::Type::toggle:
       if (Toggle* toggle = control->GetComponent<Toggle>()) {
-        listenToggle_ = toggle;
-        listenToken_ = toggle->onValueChanged.AddListener([self](bool able) {
-          if (NewHelp* help = self.Get()) help->FingerToggleAction(able);
-        });
+        listening_ = toggle->onValueChanged.Connect(Guard([this](bool able) { FingerToggleAction(able); }));
         return;
       }
       break;
     case CheakNewHelp::Type::silder:
       if (Slider* slider = control->GetComponent<Slider>()) {
-        listenSlider_ = slider;
-        listenToken_ = slider->onValueChanged.AddListener([self](float value) {
-          if (NewHelp* help = self.Get()) help->FingerSliderAction(value);
-        });
+        listening_ = slider->onValueChanged.Connect(Guard([this](float value) { FingerSliderAction(value); }));
         return;
       }
       break;
     default:
       if (Button* button = control->GetComponent<Button>()) {
-        listenButton_ = button;
-        listenToken_ = button->onClick.AddListener([self] {
-          if (NewHelp* help = self.Get()) help->FingerClickAction();
-        });
+        listening_ = button->onClick.Connect(Guard([this] { FingerClickAction(); }));
         return;
       }
       break;
@@ -109,13 +99,7 @@ void NewHelp::Listen(CheakNewHelp* step) {
 }
 
 void NewHelp::StopListening() {
-  if (Button* b = listenButton_.Get()) b->onClick.RemoveListener(listenToken_);
-  if (Toggle* t = listenToggle_.Get()) t->onValueChanged.RemoveListener(listenToken_);
-  if (Slider* s = listenSlider_.Get()) s->onValueChanged.RemoveListener(listenToken_);
-  listenButton_ = nullptr;
-  listenToggle_ = nullptr;
-  listenSlider_ = nullptr;
-  listenToken_ = 0;
+  listening_.Disconnect();
 }
 
 void NewHelp::DropFinger() {

@@ -87,10 +87,7 @@ class NewHelp : public ScreenBase<NewHelp> {
   static constexpr float SliderLow = 0.2f;
 
   // The one control listened to for the current step.
-  engine::Handle<Button> listenButton_;
-  engine::Handle<Toggle> listenToggle_;
-  engine::Handle<Slider> listenSlider_;
-  engine::ListenerToken listenToken_ = 0;
+  engine::Connection listening_;
 };
 
 }  // namespace game

@@ -1,6 +1,10 @@
 #include "game/minigames/rungame/RunGame.h"
 
+#include "engine/core/Statics.h"
+
 namespace game {
+
+ENGINE_STATIC(RunGame::Inst);
 
 void RunGame::Play(Car* /*car*/, RunCar* /*roleCar*/) {}
 

@@ -1,6 +1,10 @@
 #include "game/minigames/snipe/Snipe.h"
 
+#include "engine/core/Statics.h"
+
 namespace game {
+
+ENGINE_STATIC(Snipe::Inst);
 
 void Snipe::Show() {}
 

@@ -24,7 +24,7 @@ TEST_F(DataHelpTest, CostPaysOrFailsWithoutWriting) {
   money.SetValue(100);
   std::vector<int> seen;
   Screen screen{&seen, &money};
-  money.AddAction(Action::Of(&screen, &Screen::Refresh), false);
+  money.AddAction(Action::Keyed(&screen, "Refresh", [&screen] { screen.Refresh(); }), false);
   int failed = 0;
   EXPECT_FALSE(money.Cost(101, [&] { ++failed; }));
   EXPECT_EQ(failed, 1);
@@ -69,13 +69,13 @@ TEST_F(DataHelpTest, RemoveActionTakesOneCopyOfTheSameTargetAndMethod) {
   DataHelp d("x", 0);
   std::vector<int> seen;
   Screen s{&seen, &d};
-  d.AddAction(Action::Of(&s, &Screen::Refresh), false);
-  d.AddAction(Action::Of(&s, &Screen::Refresh), false);
+  d.AddAction(Action::Keyed(&s, "Refresh", [&s] { s.Refresh(); }), false);
+  d.AddAction(Action::Keyed(&s, "Refresh", [&s] { s.Refresh(); }), false);
   d.SetValue(1);
   EXPECT_EQ(seen.size(), 2u);
-  d.RemoveAction(Action::Of(&s, &Screen::Refresh));
+  d.RemoveAction(Action::Keyed(&s, "Refresh", [&s] { s.Refresh(); }));
   Screen other{&seen, &d};
-  d.RemoveAction(Action::Of(&other, &Screen::Refresh));  // never added: nothing changes
+  d.RemoveAction(Action::Keyed(&other, "Refresh", [&other] { other.Refresh(); }));  // never added: nothing changes
   seen.clear();
   d.SetValue(2);
   EXPECT_EQ(seen.size(), 1u);

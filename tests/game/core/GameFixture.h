@@ -30,7 +30,6 @@ class GameFixture : public ::testing::Test {
   // A restart: a new engine over the same save file.
   void StartEngine() {
     engine_.reset();
-    game::GameManger::ResetForNewRun();
     game::RegisterGameTypes();
     engine_ = std::make_unique<engine::Engine>();
     engine::ConnectServices(*engine_);

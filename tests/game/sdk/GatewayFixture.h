@@ -30,7 +30,6 @@ class GatewayTest : public GameFixture {
   }
   void Restart(const engine::SdkConfig& config) {
     engine::SdkServices::UseConfig(config);
-    game::QuorvaneHelper::ResetForNewRun();
     StartEngine();
     engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
     engine::GameObject::Create("QuorvaneHelper")->AddComponent<game::QuorvaneHelper>();

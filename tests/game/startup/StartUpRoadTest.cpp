@@ -36,7 +36,6 @@ class StartUpRoadTest : public GameFixture {
     c.publisher.readyAfterSeconds = readyAfter;
     c.ads.autoClose = false;
     engine::SdkServices::UseConfig(c);
-    Q::ResetForNewRun();
     StartEngine();
     ASSERT_TRUE(engine::Resources::LoadSceneNow("Game/Scenes/StartScene"));
     Eng().RunFrames(2);  // the application object asks for the game scene, which loads at the frame's end

@@ -1,7 +1,7 @@
 #pragma once
-// A subscription to a Signal. Dropping it disconnects the handler, so a listener that dies
-// before the SDK cannot be called afterwards; Release() keeps the handler for the whole run
-// (the game's SDK gateway never unsubscribes).
+// A subscription to a Signal. Dropping it disconnects the handler, so a listener that dies before
+// the signal cannot be called afterwards; Release() keeps the handler for as long as the signal
+// lives (a gateway that never unsubscribes).
 #include <cstdint>
 #include <memory>
 

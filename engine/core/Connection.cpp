@@ -1,4 +1,4 @@
-#include "engine/sdk/Connection.h"
+#include "engine/core/Connection.h"
 
 namespace engine {
 
