@@ -12,6 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))  # tools/
+import levels  # noqa: E402
 import models  # noqa: E402
 from templategen import run  # noqa: E402
 
@@ -167,6 +168,49 @@ def paint(color):
     return [{"kind": "lit", "color": models.cars.PAINTS.get(color, color)}]
 
 
+_PAINTED = {}
+
+
+def painted_parts(style):
+    """The nodes of a kit car that carry its paint (body, lids, doors)."""
+    if style not in _PAINTED:
+        probe = models.PAINTS["red"]
+        found = []
+
+        def walk(n, path):
+            for c in n.get("children", []):
+                q = path + "/" + c["name"] if path else c["name"]
+                for comp in c.get("components", []):
+                    if comp.get("type") == "MeshRenderer" and any(
+                            m.get("color") == probe for m in comp.get("materials", [])):
+                        found.append(q)
+                walk(c, q)
+        walk(models.car(style, "red"), "")
+        _PAINTED[style] = found
+    return _PAINTED[style]
+
+
+def paint_overrides(style, color):
+    return {part + ":MeshRenderer": {"materials": paint(color)} for part in painted_parts(style)}
+
+
+# The level table's car models that are kit cars; the boar and the saucer are special riders.
+TABLE_STYLES = {"sedan": "sedan", "van": "van", "hatch": "hatchback"}
+
+
+def table_drivers():
+    """(style, woman?, face) of every kit car the level table's days queue."""
+    out = set()
+    for row in levels.all_maps().values():
+        if row["family"] != "day":
+            continue
+        for i, line in enumerate(row["cars"]):
+            c = levels.parse_car(line)
+            if c["model"] in TABLE_STYLES:
+                out.add((TABLE_STYLES[c["model"]], c["girl"], levels.portrait(c, i + 1)))
+    return sorted(out)
+
+
 def queued_car(i, entry):
     style, color, girl, head, match, driver = entry
     face = driver.get("face", head)
@@ -175,10 +219,8 @@ def queued_car(i, entry):
     node = {"include": car_with_driver_path(style, girl, face), "name": "car%d" % i,
             "position": [STOP_X + QUEUE_GAP * (i + 1), 0, LANE_Z], "rotation": HEADING,
             "overrides": {":Car": {"matchNumber": match},
-                          "driverParent/driver:Peaple": fields,
-                          "body:MeshRenderer": {"materials": paint(color)},
-                          "trunk/lid:MeshRenderer": {"materials": paint(color)},
-                          "hood/lid:MeshRenderer": {"materials": paint(color)}}}
+                          "driverParent/driver:Peaple": fields}}
+    node["overrides"].update(paint_overrides(style, color))
     return node
 
 
@@ -200,12 +242,12 @@ def files():
     out = {"Prefab/People/ManPolice": man_police()}
     for style in models.cars.STYLES:
         out["Prefab/Car/%s/%s" % (style, style)] = (lambda style=style: car_tree(style))
-    for day in DAYS.values():
-        for style, _, girl, head, _, driver in day["cars"]:
-            face = driver.get("face", head)
-            out[person_path(girl, face)] = person(girl, face)
-            out[car_with_driver_path(style, girl, face)] = (
-                lambda style=style, girl=girl, face=face: car_tree(style, person_path(girl, face), name=style))
+    seats = {(style, girl, driver.get("face", head))
+             for day in DAYS.values() for style, _, girl, head, _, driver in day["cars"]}
+    for style, girl, face in sorted(seats | set(table_drivers())):
+        out[person_path(girl, face)] = person(girl, face)
+        out[car_with_driver_path(style, girl, face)] = (
+            lambda style=style, girl=girl, face=face: car_tree(style, person_path(girl, face), name=style))
     return out
 
 

@@ -43,6 +43,12 @@ MODELS = {
 }
 
 
+def portrait(car, index):
+    """The driver's portrait id for queue place `index` (1-based): the plan's, or one per place so
+    neighbours differ."""
+    return car["head"] or (index * 7 + (3 if car["girl"] else 5)) % 40 + 1
+
+
 def parse_trunk(text):
     """The trunk shorthand as a dict: kind plus its numbers."""
     if text == "e":

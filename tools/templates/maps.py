@@ -17,6 +17,7 @@ Each kind of thing is built in one function below (`car`, `driver`, `trunk_conte
 those when the scene classes read more of the table."""
 import sys
 
+import checkpoint_content
 import levels
 import screens_timeline
 from blocks import empty, include, mesh, node
@@ -26,29 +27,11 @@ PARTS = "Prefab/Map/Parts"
 MAP_BASE = PARTS + "/MapBase"
 STANDALONE_BASE = PARTS + "/StandAloneMap"
 
-# The anchors of every map, in the order the map's code reads them, with their place along the
-# road (traffic leaves towards -x; the barrier stands at the origin).
-ANCHORS = [
-    ("carStop", (0, 0, 0), (0, -90, 0)), ("carGo", (-120, 0, 0), (0, -90, 0)),
-    ("cameraPos1", (-6, 4, -8), (18, 40, 0)), ("cameraPos2", (-3, 3, -6), (15, 20, 0)),
-    ("rolePos1", (-4, 0, -4), (0, 160, 0)), ("rolePos2", (-5, 0, -5), (0, 90, 0)),
-    ("rolePos3", (0.5, 0, -2.2), (0, 0, 0)), ("ArrestPos", (-2, 0, -3), (0, 180, 0)),
-    ("SearchPos", (-1.5, 0, -3.5), (0, 180, 0)), ("cameraSearchPos", (-1.5, 1.8, -6.5), (10, 0, 0)),
-    ("aid_rolePos", (2, 0, -3), (0, -90, 0)), ("sickPos", (1, 0, -3), (0, 0, 0)),
-    ("aid_cameraPos", (1.5, 3, -6), (30, 0, 0)), ("aid_driverPos", (0, 0, -4), (0, 90, 0)),
-    ("fire_cameraPos", (4, 3, -7), (15, -20, 0)), ("fireFinish_cameraPos", (3, 2.5, -6), (12, -15, 0)),
-    ("fire_driverPos", (1, 0, -3), (0, 0, 0)), ("fire_driverOutPos", (-3, 0, -6), (0, 200, 0)),
-    ("runGame_CameraPos", (-8, 4, -6), (20, 60, 0)), ("runGame_CarPos", (-60, 0, 0), (0, -90, 0)),
-    ("runGame_RoleCarPos", (10, 0, -3), (0, -90, 0)), ("runGame_RoleCarStopPos", (-2, 0, -3), (0, -90, 0)),
-    ("Snipe_CameraPos", (-14, 3, -8), (12, 60, 0)), ("Snipe_CarPos", (-30, 0, 0), (0, -90, 0)),
-    ("Snipe_RoleFinishPos", (-18, 0, -4), (0, -90, 0)), ("Snipe_CameraFinishPos", (-20, 3, -8), (15, 40, 0)),
-    ("RoleSkinCameraPos", (-4, 1.6, -7), (5, 0, 0)), ("RoleLevelGrowRotation", (-4, 0, -4), (0, 180, 0)),
-    ("ManPolicePos", (-5.5, 0, -4), (0, 90, 0)), ("RoleLevelGrowCamera", (-4, 1.8, -9), (8, 0, 0)),
-    ("RoleLevelGrowNearCamera", (-4, 1.6, -6.5), (6, 0, 0)),
-]
-
-# Queue slots behind the barrier: the longest car (the van) plus a gap.
-SLOT = 7.0
+# Queued cars stand one behind the other from the barrier back along the near lane, heading for
+# it; the anchors, the colleague and the kit's cars are checkpoint_content's (they fit the road).
+QUEUE_GAP = checkpoint_content.QUEUE_GAP
+PAINTS = ["blue", "red", "silver", "green", "yellow", "white", "orange", "teal", "navy", "cream", "black",
+          "purple"]
 CAR_MODELS = {"sedan": "Models/Cars/sedan/sedan", "van": "Models/Cars/van/van", "hatch": "Models/Cars/hatchback/hatchback"}
 
 
@@ -57,10 +40,10 @@ CAR_MODELS = {"sedan": "Models/Cars/sedan/sedan", "van": "Models/Cars/van/van", 
 def map_base():
     """What every `Map` day holds: the controller, the anchors, the colleague for the promotion
     and the props that hide themselves until a scene needs them."""
-    anchors = [empty(name, pos=pos, rotation=rot) for name, pos, rot in ANCHORS]
-    return node("MapBase", components=[{"type": "Map", "mapId": 0}], children=[
-        node("PointGroup", children=anchors),
-        node("ManPolice", active=False, children=[include("Models/People/Officer/womanRole1", name="model")]),
+    pos, rot = checkpoint_content.MAN_POLICE_START
+    return node("MapBase", components=[{"type": "Map", "mapId": 0, "pointGroup": "PointGroup"}], children=[
+        checkpoint_content.point_group(),
+        include("Prefab/People/ManPolice", name="ManPolice", position=list(pos), rotation=list(rot)),
         node("Magnifying", active=False, children=[empty("marker%d" % i) for i in range(1, 9)]),
         mesh("WaterGun", "Cylinder", "#3A6EA5", pos=(2, 1, -3), scale=(0.15, 0.5, 0.15), rotation=(90, 0, 0),
              active=False),
@@ -117,14 +100,9 @@ def hood_part():
 
 # ---- one car ------------------------------------------------------------------------------------
 
-def portrait(car, index):
-    """The driver's portrait id: the plan's, or one per queue place so neighbours differ."""
-    return car["head"] or (index * 7 + (3 if car["girl"] else 5)) % 40 + 1
-
-
 def driver(car, index):
     folder = "Girl" if car["girl"] else "Boy"
-    return node("driver", children=[include("Models/People/%s/%s%d" % (folder, folder, portrait(car, index)),
+    return node("driver", children=[include("Models/People/%s/%s%d" % (folder, folder, levels.portrait(car, index)),
                                             name="Peaple")])
 
 
@@ -164,10 +142,42 @@ def car_model(car):
                                    empty("window2", pos=(0, 1.9, 0))])
 
 
-def car(line, index):
+def driver_fields(c, index):
+    """The driver's `Peaple` fields from the car's line: the card and what the driver does."""
+    f = {"IsGirl": c["girl"], "headId": levels.portrait(c, index)}
+    flags = {"CarIdIsDifferent": c["plate_differs"], "HeadIdIsDifferent": c["photo_differs"],
+             "IsFakeCard": c["fake"], "OnlyRelease": c["only_release"], "IsSnipe": c["snipe"],
+             "IsFireCar": c["fire"], "UseJiayou": "refuel" in c["hood"], "UseWeixiuYinqing": "engine" in c["hood"],
+             "OnlySearch": bool(c["search"]), "OnlyCarCut": bool(c["cut"])}
+    f.update({k: True for k, v in flags.items() if v})
+    if c["run"]:
+        f["RunGameId"] = c["run"]
+    if c["tip"]:
+        f["CardHasMoneyValue"] = c["tip"]
+    if c["name"]:
+        f["nameKey"] = c["name"]
+    if c["say"]:
+        f["DialogueList"] = [{"time": 2.5, "takeKey": k} for k in c["say"]]
+    if c["after"]:
+        f["CheakOverDialogueList"] = [{"time": 2.5, "takeKey": k} for k in c["after"]]
+    return f
+
+
+def kit_car(c, index, map_id):
+    """A queued kit car with its driver: the car-plus-driver template of the driver's face, with
+    the day's matchNumber, a paint and the driver's card and behaviour."""
+    style = checkpoint_content.TABLE_STYLES[c["model"]]
+    overrides = {":Car": {"matchNumber": c["match"]}, "driverParent/driver:Peaple": driver_fields(c, index)}
+    overrides.update(checkpoint_content.paint_overrides(style, PAINTS[(map_id * 5 + index * 7) % len(PAINTS)]))
+    return include(checkpoint_content.car_with_driver_path(style, c["girl"], levels.portrait(c, index)),
+                   name="car%d" % index, overrides=overrides)
+
+
+def car(line, index, map_id=0):
     """Car `index` (1-based) of a queue: its model, driver, trunk, hood and passenger."""
     c = levels.parse_car(line)
-    children = [car_model(c), driver(c, index)]
+    kit = c["model"] in checkpoint_content.TABLE_STYLES
+    children = [] if kit else [car_model(c), driver(c, index)]
     if c["trunk"]:
         children.append(node("trunk", children=[trunk_content(c["trunk"])]))
     if c["hood"]:
@@ -176,13 +186,20 @@ def car(line, index):
         folder = "Girl" if c["sick"] == "W" else "Boy"
         children.append(node("passenger", children=[include("Models/People/%s/%s%d" % (folder, folder, 20 + index),
                                                                 name="Peaple")]))
-    n = node("car%d" % index, position=(SLOT * (index - 1), 0, 0), rotation=(0, -90, 0), children=children)
+    pos = (checkpoint_content.STOP_X + QUEUE_GAP * index, 0, checkpoint_content.LANE_Z)
+    if kit:
+        n = kit_car(c, index, map_id)
+        n.update({"position": list(pos), "rotation": list(checkpoint_content.HEADING)})
+        if children:
+            n["children"] = children
+    else:
+        n = node("car%d" % index, position=pos, rotation=checkpoint_content.HEADING, children=children)
     n["//car"] = line
     return n
 
 
 def parked_car(index):
-    return node("park%d" % index, position=(-6, 0, 5 + SLOT * (index - 1)), rotation=(0, -90, 0),
+    return node("park%d" % index, position=(-6, 0, 5 + QUEUE_GAP * (index - 1)), rotation=(0, -90, 0),
                 children=[include(CAR_MODELS["sedan"], name="model")])
 
 
@@ -190,7 +207,10 @@ def parked_car(index):
 
 def map_fields(map_id, row):
     """The overrides of the map's `Map` component: only fields the component has today."""
-    return {":Map": {"mapId": map_id}}
+    fields = {"mapId": map_id}
+    if row["family"] == "day":
+        fields["carListGo"] = "carListGo"
+    return {":Map": fields}
 
 
 def map_template(map_id, row):
@@ -199,7 +219,7 @@ def map_template(map_id, row):
         return {"map1": screens_timeline.map1_template, "map2": screens_timeline.map2_template}[row["kind"].lower()]()
     children = []
     if family == "day":
-        children.append(node("carListGo", children=[car(line, i + 1) for i, line in enumerate(row["cars"])]))
+        children.append(node("carListGo", children=[car(line, i + 1, map_id) for i, line in enumerate(row["cars"])]))
         if row["parked"]:
             children.append(node("parked", children=[parked_car(i + 1) for i in range(row["parked"])]))
         if row["story"]:

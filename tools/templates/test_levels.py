@@ -97,7 +97,9 @@ class GeneratedMaps(unittest.TestCase):
     def test_a_map_file_that_lost_a_car_fails(self):
         root = tempfile.mkdtemp()
         try:
-            for path in ("Prefab/Map/Parts/MapBase", "Prefab/Map/map4"):
+            with open(os.path.join(v.ASSETS, "Prefab/Map/map4.json")) as f:
+                seated = [c["include"] for c in v.children_of(v.find(json.load(f), "carListGo"))]
+            for path in ["Prefab/Map/Parts/MapBase", "Prefab/Map/map4"] + seated:
                 os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
                 shutil.copy(os.path.join(v.ASSETS, path + ".json"), os.path.join(root, path + ".json"))
             table = {4: levels.MAPS[4]}

@@ -307,10 +307,23 @@ def people_under(n):
     """Person includes anywhere below a node."""
     found = []
     for c in children_of(n):
-        if c.get("include", "").startswith("Models/People/"):
+        if c.get("include", "").startswith(("Models/People/", "Prefab/People/")):
             found.append(c)
         found += people_under(c)
     return found
+
+
+def seated_driver(car, root):
+    """The driver node of a map's car: below the kit car's driverParent when the car is a kit car
+    (a car-plus-driver template), else the car's own "driver" node."""
+    path = car.get("include", "")
+    if path.startswith("Prefab/Car/"):
+        try:
+            seat = find(load(path, root), "driverParent")
+        except (OSError, ValueError):
+            return None
+        return find(seat, "driver") if seat else None
+    return find(car, "driver")
 
 
 def validate_generated(table, root=ASSETS):
@@ -354,8 +367,8 @@ def validate_generated(table, root=ASSETS):
         if lines != row["cars"]:
             faults.append("%s.json: C17 the cars differ from the table's queue" % path)
         for i, c in enumerate(cars):
-            driver = find(c, "driver")
-            if not driver or len(people_under(driver)) != 1:
+            driver = seated_driver(c, root)
+            if not driver or len(people_under({"children": [driver]})) != 1:
                 faults.append("%s.json: car%d: C20 the driver's seat holds exactly the driver" % (path, i + 1))
         if row["story"] and not find(m, "Story_3"):
             faults.append("%s.json: C18 the story map has no Story_3 rig" % path)

@@ -85,3 +85,56 @@ TEST_F(ShippedMap, TheOfficerOfEverySkinAnswersHerStatesAndCarriesCuffsGunAndBul
     Eng().Step();
   }
 }
+
+// Day 1 as a fresh save plays it: the shipped map, its queue of kit cars with their drivers, the
+// first car driving up to the barrier and the officer walking to its driver's window.
+TEST_F(ShippedMap, DayOneQueuesItsKitCarsAndTheFirstStopsAtTheBarrierWithItsDriverAtTheWindow) {
+  engine::LogCapture log;
+  game::Map* map = Load("map1");
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(map->pointGroup) << "the map's anchors";
+  ASSERT_TRUE(map->carListGo) << "the map's queue";
+  // The level table's day 1: a woman with card photo 11 who may only be released, then a man
+  // whose card carries another plate.
+  struct Card {
+    bool girl;
+    int headId;
+    bool plateDiffers;
+    int matchNumber;
+    bool onlyRelease;
+    int firstLine;
+  };
+  const Card want[] = {{true, 11, false, 1, true, 131001}, {false, 20, true, 0, false, 131002}};
+  ASSERT_EQ(map->carList.size(), std::size(want));
+  for (size_t i = 0; i < std::size(want); ++i) {
+    SCOPED_TRACE(i);
+    Car* car = CarAt(static_cast<int>(i));
+    ASSERT_TRUE(car && car->driver);
+    Peaple* d = car->driver.Get();
+    EXPECT_EQ(d->transform()->parent(), car->driverParent.Get()) << "seated";
+    EXPECT_EQ(d->IsGirl, want[i].girl);
+    EXPECT_EQ(d->headId, want[i].headId);
+    EXPECT_EQ(d->transform()->Find("model/hips/spine/head")->gameObject()->name(), "head");
+    EXPECT_EQ(d->carId == car->Plate(), !want[i].plateDiffers) << d->carId << " / " << car->Plate();
+    EXPECT_EQ(car->matchNumber, want[i].matchNumber);
+    EXPECT_EQ(d->OnlyRelease, want[i].onlyRelease);
+    ASSERT_EQ(d->DialogueList.size(), 1u);
+    EXPECT_EQ(d->DialogueList[0].takeKey, want[i].firstLine);
+  }
+  ASSERT_TRUE(map->gameObject()->transform()->Find("ManPolice")) << "the colleague";
+
+  const double t0 = Now();
+  game::Map::StartGame(false);
+  RunUntil(t0 + game::Map::kStartDelay + 1.0 / 60);
+  Car* first = CarAt(0);
+  EXPECT_EQ(game::Map::NowCar(), first);
+  Run(game::Map::CarMoveTime + 0.05f);
+  ExpectNear(first->transform()->position(), Point(&game::PointGroup::carStop)->position(), 0.05f, "first car");
+  ExpectNear(Officer()->position(), Point(&game::PointGroup::rolePos3)->position(), 0.05f, "officer");
+  // The officer stands beside the driver's door, the driver within reach of her hand.
+  engine::Vector3 gap = Officer()->position() - first->driver->transform()->position();
+  gap.y = 0;
+  EXPECT_LT(glm::length(gap), 1.6f) << "officer beside the driver";
+  EXPECT_EQ(first->driver->transform()->parent(), first->driverParent.Get()) << "the driver stays seated";
+  for (const engine::LogEntry& e : log.Entries()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
+}
