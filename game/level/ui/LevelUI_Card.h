@@ -12,12 +12,7 @@ namespace game {
 class LevelUI_Card : public engine::Component {
  public:
   ENGINE_COMPONENT(LevelUI_Card, void)
-  static void Describe(engine::TypeBuilder<LevelUI_Card>& t) {
-    t.Field("id", &LevelUI_Card::id)
-        .Field("head", &LevelUI_Card::head)
-        .Field("id2", &LevelUI_Card::id2)
-        .Field("head2", &LevelUI_Card::head2);
-  }
+  static void Describe(engine::TypeBuilder<LevelUI_Card>& t);
 
   engine::Handle<engine::Button> id;
   engine::Handle<engine::Button> head;
