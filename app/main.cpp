@@ -26,9 +26,9 @@
 #include "engine/modules/Modules.h"
 #define CHECKPOINT_HAS_MODULES 1
 #endif
-#if __has_include("game/core/GameStart.h")
-#include "game/core/GameStart.h"
-#include "game/core/GameTypes.h"
+#if __has_include("game/GameStart.h")
+#include "game/GameStart.h"
+#include "game/GameTypes.h"
 #define CHECKPOINT_HAS_GAME 1
 #endif
 

@@ -27,7 +27,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "game/core/GameManger.h"
-#include "game/core/GameStart.h"
+#include "game/GameStart.h"
 #include "game/core/KvUtils.h"
 #include "game/progression/GameResult.h"
 #include "game/sdk/QuorvaneHelper.h"

@@ -2,17 +2,22 @@
 // Component types by name, each with one list of fields and event methods. The same list serves
 // template loading, the automation driver and error messages.
 //
+//   // Spinner.h
 //   class Spinner : public Component {
-//    public:
-//     ENGINE_COMPONENT(Spinner)
-//     static void Describe(TypeBuilder<Spinner>& t) {
-//       t.Field("speed", &Spinner::speed).Field("target", &Spinner::target).Method("Spin", &Spinner::Spin);
-//     }
+//     ENGINE_COMPONENT(Spinner, void)  // the registered base, or void; opens a public: section
+//     static void Describe(TypeBuilder<Spinner>& t);
 //     float speed = 90;
 //     Handle<Transform> target;
 //     void Spin();
+//
+//    private:
+//     float angle_ = 0;
 //   };
-//   TypeRegistry::Add<Spinner>();  // once, in the module's type registration
+//   // Spinner.cpp
+//   void Spinner::Describe(TypeBuilder<Spinner>& t) {
+//     t.Field("speed", &Spinner::speed).Field("target", &Spinner::target).Method("Spin", &Spinner::Spin);
+//   }
+//   TypeRegistry::Add<Spinner>();  // once, in the folder's type registration
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -287,7 +292,8 @@ const TypeInfo& TypeRegistry::Info() {
 
 }  // namespace engine
 
-// Inside a component class: names the type and its registered base.
+// Inside a component class: names the type and its registered base (void for none). It leaves the
+// class in a public: section, so what should be private comes after an explicit private:.
 #define ENGINE_COMPONENT(TypeT, BaseT)                                       \
  public:                                                                     \
   using BaseComponent = BaseT;                                               \

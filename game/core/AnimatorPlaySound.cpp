@@ -4,6 +4,10 @@
 
 namespace game {
 
+void AnimatorPlaySound::Describe(engine::TypeBuilder<AnimatorPlaySound>& t) {
+  t.Method("PlaySound", &AnimatorPlaySound::PlaySound);
+}
+
 void AnimatorPlaySound::PlaySound(std::string soundName) { Common::PlaySoundEffect("Common:" + soundName); }
 
 }  // namespace game

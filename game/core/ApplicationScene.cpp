@@ -7,6 +7,10 @@
 
 namespace game {
 
+void ApplicationScene::Describe(engine::TypeBuilder<ApplicationScene>& t) {
+  t.Field("IsShowLog", &ApplicationScene::IsShowLog).Field("IsShowReporter", &ApplicationScene::IsShowReporter);
+}
+
 void ApplicationScene::SuperOnAwake() {
   if (IsShowReporter) KvUtils::Instantiate("Debug/LogReporter", nullptr);
   if (!IsShowLog) engine::Log::SetEnabled(false);

@@ -8,6 +8,10 @@
 
 namespace game {
 
+void ButtonSound::Describe(engine::TypeBuilder<ButtonSound>& t) {
+  t.Field("buttontype", &ButtonSound::buttontype).Field("muscitype", &ButtonSound::muscitype);
+}
+
 void ButtonSound::Start() {
   if (buttontype == ButtonType::Toggle) {
     if (auto* toggle = GetComponent<engine::Toggle>()) {

@@ -8,6 +8,10 @@
 
 namespace game {
 
+void ButtonSoundEffect::Describe(engine::TypeBuilder<ButtonSoundEffect>& t) {
+  t.Field("type", &ButtonSoundEffect::type);
+}
+
 void ButtonSoundEffect::Start() {
   if (auto* button = GetComponent<engine::Button>()) {
     button_ = button;

@@ -4,6 +4,10 @@
 
 namespace game {
 
+void DelayHide::Describe(engine::TypeBuilder<DelayHide>& t) {
+  t.Field("time", &DelayHide::time);
+}
+
 void DelayHide::OnEnable() { StartRoutine(HideLater()); }
 
 engine::Routine DelayHide::HideLater() {

@@ -5,6 +5,10 @@
 
 namespace game {
 
+void GameObjectRecycle::Describe(engine::TypeBuilder<GameObjectRecycle>& t) {
+  t.Field("RecycleTime", &GameObjectRecycle::RecycleTime);
+}
+
 void GameObjectRecycle::OnEnable() {
   if (!cache.expired() && RecycleTime > 0) StartRoutine(ReturnLater());
 }

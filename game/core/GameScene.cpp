@@ -7,6 +7,10 @@
 
 namespace game {
 
+void GameScene::Describe(engine::TypeBuilder<GameScene>& t) {
+  t.Field("IsTest", &GameScene::IsTest);
+}
+
 engine::Handle<GameScene> GameScene::Inst;
 ENGINE_STATIC(GameScene::Inst);
 

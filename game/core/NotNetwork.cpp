@@ -5,6 +5,10 @@
 
 namespace game {
 
+void NotNetwork::Describe(engine::TypeBuilder<NotNetwork>& t) {
+  t.Field("time", &NotNetwork::time).Field("NotReachableTime", &NotNetwork::NotReachableTime);
+}
+
 void NotNetwork::Update() {
   time += engine::Time::deltaTime();
   if (time < GapTime) return;

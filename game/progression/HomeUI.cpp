@@ -13,6 +13,10 @@
 
 namespace game {
 
+void HomeUI::Describe(engine::TypeBuilder<HomeUI>& t) {
+  t.Field("IsFirst", &HomeUI::IsFirst).Field("IsOpen", &HomeUI::IsOpen);
+}
+
 HomeUI* HomeUI::Create() {
   if (HomeUI* open = Inst.Get()) {
     open->gameObject()->SetActive(true);

@@ -19,6 +19,10 @@
 
 namespace game {
 
+void SkinGroup::Describe(engine::TypeBuilder<SkinGroup>& t) {
+  t.Field("taiziGo", &SkinGroup::taiziGo);
+}
+
 engine::Handle<SkinGroup> SkinGroup::Inst;
 std::set<int> SkinGroup::hasSkin = engine::Statics::Initial("SkinGroup::hasSkin", SkinGroup::hasSkin, std::set<int>{});
 ENGINE_STATIC(SkinGroup::Inst);

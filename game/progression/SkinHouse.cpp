@@ -6,6 +6,10 @@
 
 namespace game {
 
+void SkinHouse::Describe(engine::TypeBuilder<SkinHouse>& t) {
+  t.Field("cameraPos", &SkinHouse::cameraPos).Field("rolePos", &SkinHouse::rolePos);
+}
+
 engine::Handle<SkinHouse> SkinHouse::Inst;
 ENGINE_STATIC(SkinHouse::Inst);
 

@@ -8,6 +8,10 @@
 
 namespace game {
 
+void InterstitialTips::Describe(engine::TypeBuilder<InterstitialTips>& t) {
+  t.Field("MaxTime", &InterstitialTips::MaxTime).Field("nowTime", &InterstitialTips::nowTime);
+}
+
 std::string InterstitialTips::SecondsText(float seconds) {
   std::ostringstream s;
   s << seconds;

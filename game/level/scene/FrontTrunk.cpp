@@ -6,6 +6,10 @@
 
 namespace game {
 
+void FrontTrunk::Describe(engine::TypeBuilder<FrontTrunk>& t) {
+  t.Field("gameNumber", &FrontTrunk::gameNumber);
+}
+
 engine::Handle<FrontTrunk> FrontTrunk::Inst;
 ENGINE_STATIC(FrontTrunk::Inst);
 

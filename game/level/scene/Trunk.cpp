@@ -5,6 +5,10 @@
 
 namespace game {
 
+void Trunk::Describe(engine::TypeBuilder<Trunk>& t) {
+  t.Field("TrunkGroup", &Trunk::TrunkGroup);
+}
+
 engine::Handle<Trunk> Trunk::Inst;
 ENGINE_STATIC(Trunk::Inst);
 

@@ -5,6 +5,10 @@
 
 namespace game {
 
+void TrunkTap::Describe(engine::TypeBuilder<TrunkTap>& t) {
+  t.Field("target", &TrunkTap::target).Field("method", &TrunkTap::method);
+}
+
 void TrunkTap::OnMouseUpAsButton() {
   engine::GameObject* to = target.Get();
   if (!to || engine::EventDispatch::Send(to, method, {}) == 0)

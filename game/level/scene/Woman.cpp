@@ -4,6 +4,10 @@
 
 namespace game {
 
+void Woman::Describe(engine::TypeBuilder<Woman>& t) {
+  t.Field("StartState", &Woman::StartState);
+}
+
 void Woman::Awake() {
   animator = gameObject()->GetComponent<engine::Animator>();
   SetAction(StartState);

@@ -12,6 +12,13 @@
 
 namespace game {
 
+void NewHelp::Describe(engine::TypeBuilder<NewHelp>& t) {
+  t.Field("fingerMaxScale", &NewHelp::fingerMaxScale)
+      .Field("fingerMinScale", &NewHelp::fingerMinScale)
+      .Field("finger", &NewHelp::finger)
+      .Field("cheak", &NewHelp::cheak);
+}
+
 using engine::Transform;
 using engine::Tweens;
 using engine::Vector2;

@@ -9,6 +9,10 @@
 
 namespace game {
 
+void BreakCompress::Describe(engine::TypeBuilder<BreakCompress>& t) {
+  t.Field("IsLeft", &BreakCompress::IsLeft);
+}
+
 void BreakCompress::Start() {
   rigi = gameObject()->GetComponent<engine::Rigidbody>();
   X = transform()->localPosition().x;

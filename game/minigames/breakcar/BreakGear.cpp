@@ -8,6 +8,10 @@
 
 namespace game {
 
+void BreakGear::Describe(engine::TypeBuilder<BreakGear>& t) {
+  t.Field("pole", &BreakGear::pole).Field("maxFall", &BreakGear::maxFall);
+}
+
 void BreakGear::Start() {
   engine::Transform* t = transform();
   if (engine::Transform* p = pole.Get()) poleOff = t->position() - p->position();

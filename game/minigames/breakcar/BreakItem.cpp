@@ -11,6 +11,10 @@
 
 namespace game {
 
+void BreakItem::Describe(engine::TypeBuilder<BreakItem>& t) {
+  t.Field("IsGlass", &BreakItem::IsGlass).Field("HitMax", &BreakItem::HitMax);
+}
+
 namespace {
 bool Near(float a, float b) { return std::fabs(a - b) < BreakItem::Reach; }
 }  // namespace
