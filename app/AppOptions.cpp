@@ -37,6 +37,9 @@ std::string AppOptions::Usage() {
          "  --screenshot-frame N   after frame N (default: the last of --frames, else the first)\n"
          "  --scene PATH           first scene (default: the game's start-up scene)\n"
          "  --automation           read automation requests on stdin, reply on stdout\n"
+         "  --assets DIR           play the content in DIR instead of the shipped assets\n"
+         "  --lint                 check the content (every template and what it names), print one line per\n"
+         "                         fault and exit 1 when there is any\n"
          "  --help                 this text\n";
 }
 
@@ -64,6 +67,10 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
       o.logOff = true;
     } else if (a == "--automation") {
       o.automation = true;
+    } else if (a == "--lint") {
+      o.lint = true;
+    } else if (a == "--assets") {
+      if (!value(o.assets) || o.assets.empty()) return fail("--assets needs a content folder");
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames") {

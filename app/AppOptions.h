@@ -25,6 +25,10 @@ struct AppOptions {
   static constexpr const char* kDefaultScene = "Game/Scenes/GameScene";
   bool automation = false;
   bool help = false;
+  // Another content folder in place of the shipped assets/.
+  std::string assets;
+  // Check the content instead of playing: one line per fault, exit 1 when there is any.
+  bool lint = false;
 
   // Nothing, with `error` saying what is wrong, for a bad command line.
   static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string* error);

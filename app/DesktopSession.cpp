@@ -62,7 +62,17 @@ void DesktopSession::MatchScreenToWindow() {
 
 bool DesktopSession::OverlayTakes(const SDL_Event& event) {
   auto* sdk = engine_.FindService<engine::SdkServices>();
-  if (!sdk || !sdk->ads().Overlay().IsShowing()) return false;
+  if (!sdk) return false;
+  if (!sdk->ads().Overlay().IsShowing()) {
+    // The banner takes the touches on its own strip only.
+    if (!sdk->ads().Banner().OnScreen() || (event.type != SDL_MOUSEBUTTONDOWN && event.type != SDL_MOUSEBUTTONUP))
+      return false;
+    const PixelScale s = Scale();
+    const engine::Vector2 p = engine::sdl::SdlEventMapper::ToFramePixel(event.button.x, event.button.y, s);
+    if (!engine::sdl::UiRenderer::BannerRect(sdk->ads().Banner(), s.frameWidth, s.frameHeight).Contains(p)) return false;
+    if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) sdk->ads().ClickBanner();
+    return true;
+  }
   if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
     const PixelScale s = Scale();
     const engine::Vector2 p = engine::sdl::SdlEventMapper::ToFramePixel(event.button.x, event.button.y, s);

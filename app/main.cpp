@@ -29,6 +29,7 @@
 #if __has_include("game/GameStart.h")
 #include "game/GameStart.h"
 #include "game/GameTypes.h"
+#include "game/core/ContentCheck.h"
 #define CHECKPOINT_HAS_GAME 1
 #endif
 
@@ -110,6 +111,26 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (o.logOff) engine::Log::SetEnabled(false);
+  if (!o.assets.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(o.assets, ec)) {
+      std::cerr << "checkpoint: no content folder " << o.assets << "\n";
+      return 2;
+    }
+    engine::Resources::SetRoot(std::filesystem::absolute(o.assets).string());
+  }
+  if (o.lint) {
+#ifdef CHECKPOINT_HAS_GAME
+    const std::vector<std::string> faults = game::ContentCheck::Run();
+    for (const std::string& fault : faults) std::cout << fault << "\n";
+    std::cerr << "checkpoint: " << faults.size() << (faults.size() == 1 ? " fault" : " faults") << " in "
+              << engine::Resources::Root() << "\n";
+    return faults.empty() ? 0 : 1;
+#else
+    std::cerr << "checkpoint: --lint needs the game\n";
+    return 2;
+#endif
+  }
   if (!o.dataDir.empty()) engine::Prefs::SetDirectory(std::filesystem::path(o.dataDir));
   if (!o.sdkConfig.empty()) {
     auto sdkConfig = LoadSdkConfig(o.sdkConfig, !o.logOff, error);

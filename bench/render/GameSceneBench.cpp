@@ -25,6 +25,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/resources/Resources.h"
 #include "game/core/GameManger.h"
 #include "game/GameStart.h"
@@ -49,8 +50,12 @@ void Place(const char* templateName, Vector3 position, float yaw) {
   go->transform()->SetEulerAngles({0, yaw, 0});
 }
 
-// The checkpoint at work: a car stopped at the barrier with its driver, the officer beside it.
+// The checkpoint at work: a car stopped at the barrier with its driver, the officer beside it,
+// placed from the kit when the day has not brought its own yet (the kit's cars and people carry
+// blob shadows).
 void StageCheckpoint() {
+  for (GameObject* go : Engine::Current().world().AllObjects(false))
+    if (go->GetComponent<BlobShadow>()) return;
   Place("Models/Cars/sedan/sedan", {0, 0, 4}, 180);
   Place("Models/People/Boy/Boy1", {1.2f, 0, 2.6f}, 200);
   Place("Models/People/Officer/womanRole1", {-1.6f, 0, 1.2f}, 60);
@@ -120,9 +125,14 @@ class GameSession {
     }
     state.counters["draw_calls"] = renderer_->lastDrawCalls();
     if (const char* dir = std::getenv("CHECKPOINT_BENCH_SHOTS")) {
+      // The measured frame, then the same screen at the desktop window's size.
       std::string error;
       renderer_->RenderFrame(*engine_);
-      renderer_->SaveScreenshot((std::filesystem::path(dir) / (std::string(name) + ".png")).string(), &error);
+      renderer_->SaveScreenshot((std::filesystem::path(dir) / (std::string(name) + "_1080x1920.png")).string(), &error);
+      engine_->screen().Resize(kWidth / 2, kHeight / 2);
+      engine_->Step();
+      renderer_->RenderFrame(*engine_);
+      renderer_->SaveScreenshot((std::filesystem::path(dir) / (std::string(name) + "_540x960.png")).string(), &error);
     }
   }
 

@@ -535,7 +535,13 @@ Vector2 AutomationDriver::PointOf(std::string_view nodeOrPoint) {
   return p;
 }
 
+void AutomationDriver::CheckUncovered() const {
+  if (engine_.input().pointerCovered())
+    throw VerbError("a full-screen ad is on screen and takes every touch until it closes (sdk complete, sdk close)");
+}
+
 nlohmann::json AutomationDriver::DoTap(std::string_view path) {
+  CheckUncovered();
   GameObject& node = RequireActive(engine_.world(), path);
   std::string via;
   const Vector2 p = Locate(node, &via);
@@ -559,6 +565,7 @@ nlohmann::json AutomationDriver::DoTap(std::string_view path) {
 
 nlohmann::json AutomationDriver::DoPointer(std::string_view kind, Vector2 pixel) {
   if (!std::isfinite(pixel.x) || !std::isfinite(pixel.y)) throw ArgumentError("the point must be finite");
+  CheckUncovered();
   Input& input = engine_.input();
   if (kind == "press") input.InjectPointerDown(pixel);
   else if (kind == "move") input.InjectPointerMove(pixel);
@@ -572,6 +579,7 @@ nlohmann::json AutomationDriver::DoPointer(std::string_view kind, Vector2 pixel)
 nlohmann::json AutomationDriver::DoDrag(std::string_view from, std::string_view to, long long frames) {
   if (frames < 1 || frames > kMaxDragFrames)
     throw ArgumentError("FRAMES must be 1 to " + std::to_string(kMaxDragFrames) + ", got " + std::to_string(frames));
+  CheckUncovered();
   const Vector2 a = PointOf(from);
   const Vector2 b = PointOf(to);
   Input& input = engine_.input();

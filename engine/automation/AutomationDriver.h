@@ -160,6 +160,8 @@ class AutomationDriver : public EngineService {
   Vector2 Locate(GameObject& node, std::string* via);
   // A node path or "x,y".
   Vector2 PointOf(std::string_view nodeOrPoint);
+  // A tap, press or drag while a full-screen ad covers the game would reach nothing.
+  void CheckUncovered() const;
   void CheckOnScreen(Vector2 pixel, std::string_view what) const;
   nlohmann::json FrameInfo() const;
   static std::string CommandKey(std::string_view name);

@@ -15,6 +15,12 @@ void Input::BeginFrame() {
   down_ = up_ = false;
   backDown_ = backUp_ = false;
   const Vector2 before = position_;
+  if (pointerCovered()) {
+    std::erase_if(queue_, [](const Event& e) {
+      return e.kind == Event::Kind::Down || e.kind == Event::Kind::Move || e.kind == Event::Kind::Up;
+    });
+    held_ = false;
+  }
   bool pointerChanged = false, backChanged = false;
   while (!queue_.empty()) {
     const Event& e = queue_.front();

@@ -3,6 +3,7 @@
 // Backends and tests inject raw events; each frame takes at most one press change of the pointer,
 // so a press and a release injected together are seen in two frames, as a player's tap would be.
 #include <deque>
+#include <functional>
 
 #include "engine/math/Math.h"
 
@@ -20,6 +21,12 @@ class Input {
 
   // The input step of the frame.
   void BeginFrame();
+
+  // Something drawn over the whole game (a full-screen ad) that takes every touch while the
+  // function says so: the pointer's events are dropped, and a press held when it came is let go
+  // without a release, so nothing beneath is tapped.
+  void SetPointerCover(std::function<bool()> covered) { covered_ = std::move(covered); }
+  bool pointerCovered() const { return covered_ && covered_(); }
 
   bool pointerDown() const { return down_; }        // pressed this frame
   bool pointerHeld() const { return held_; }        // held (including the press frame)
@@ -52,6 +59,7 @@ class Input {
   Vector2 position_{0, 0};
   Vector2 delta_{0, 0};
   PointerSource source_ = PointerSource::Mouse;
+  std::function<bool()> covered_;
 };
 
 }  // namespace engine

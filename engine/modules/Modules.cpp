@@ -17,7 +17,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/resources/LayerNames.h"
+#include "engine/modules/ContentChecks.h"
 #include "engine/resources/Resources.h"
+#include "engine/sdk/SdkServices.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RegisterUiTypes.h"
 #include "engine/ui/UiService.h"
@@ -33,6 +35,7 @@ void RegisterAllModules() {
     RegisterPhysicsTypes();
     RegisterAudioTypes();
     InstallResources();
+    RegisterContentChecks();
     // Templates name physics layers ("scoundrel", "HomeRole", ...).
     LayerNames::Set([](std::string_view name) -> std::optional<int> {
       const int layer = Layers::NameToLayer(name);
@@ -70,6 +73,11 @@ void ConnectServices(Engine& engine) {
     return main->ScreenPointToRay(pixel);
   };
   physics.pointerOverUI = [] { return EventSystem::Current().IsPointerOverUI(); };
+  // A full-screen ad takes every touch until it closes; the banner covers only its own strip.
+  engine.input().SetPointerCover([&engine] {
+    SdkServices* sdk = engine.FindService<SdkServices>();
+    return sdk && sdk->ads().Overlay().IsShowing();
+  });
   // The automation driver taps widgets before colliders and drives the SDK stand-ins.
   AutomationDriver& driver = AutomationDriver::Of(engine);
   UiAutomation::Attach(driver);

@@ -1,22 +1,22 @@
 #include "engine/render/AssetPath.h"
 
-#include <cstdlib>
 #include <stdexcept>
-#include "checkpoint/SourcePaths.h"
+
 #include "engine/core/FileRead.h"
 #include "engine/core/JsonInput.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 
 std::filesystem::path AssetPath::Resolve(const std::string& path) {
   namespace fs = std::filesystem;
   const fs::path direct(path);
-  if (direct.is_absolute() || fs::exists(direct)) return direct;
-  // The same root as templates when one is chosen for the run.
-  const char* env = std::getenv("CHECKPOINT_ASSETS");
-  const fs::path root(env && *env ? env : CHECKPOINT_ASSETS_DIR);
-  fs::path inAssets = root / direct;
+  if (direct.is_absolute()) return direct;
+  fs::path inAssets = fs::path(Resources::Root()) / direct;
   if (!inAssets.has_extension()) inAssets += ".json";
+  std::error_code ec;
+  // A test's own fixture, named by a path from the working folder, is used as it stands.
+  if (!fs::exists(inAssets, ec) && fs::exists(direct, ec)) return direct;
   return inAssets;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Where the scene services find their JSON assets (materials, meshes, clips, controllers, timelines).
-// A resource path such as "Anim/Officer" names assets/Anim/Officer.json (or the same file under the
-// CHECKPOINT_ASSETS folder when that is set, as for templates); an absolute or existing
-// file path is used as it stands, so tests can point at their own fixtures.
+// A resource path such as "Anim/Officer" names <asset root>/Anim/Officer.json (the root is the
+// resources module's, Resources::Root()); an absolute path, or a path from the working folder
+// that is not in the root, is used as it stands, so tests can point at their own fixtures.
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>

@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 #include <unordered_map>
@@ -165,7 +166,28 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
   return m;
 }
 
+std::uint64_t Mesh::NextRevision() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+Mesh& Mesh::operator=(const Mesh& other) {
+  if (this == &other) return *this;
+  name_ = other.name_;
+  vertices_ = other.vertices_;
+  normals_ = other.normals_;
+  uv_ = other.uv_;
+  colors_ = other.colors_;
+  triangles_ = other.triangles_;
+  blendShapes_ = other.blendShapes_;
+  bounds_ = other.bounds_;
+  closed_ = other.closed_;
+  Touch();
+  return *this;
+}
+
 void Mesh::SetVertices(std::vector<Vector3> v) {
+  Touch();
   vertices_ = std::move(v);
   if (normals_.size() != vertices_.size()) normals_.clear();
   if (uv_.size() != vertices_.size()) uv_.clear();
@@ -185,6 +207,7 @@ void Mesh::SetTriangles(std::vector<int> t) {
     if (i < 0 || i >= vertexCount())
       throw std::invalid_argument("mesh \"" + name_ + "\": triangle index " + std::to_string(i) + " out of range");
   triangles_ = std::move(t);
+  Touch();
 }
 
 void Mesh::RecalculateBounds() {
@@ -201,6 +224,7 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::RecalculateNormals() {
+  Touch();
   normals_.assign(vertices_.size(), Vector3(0));
   for (size_t i = 0; i + 2 < triangles_.size(); i += 3) {
     const auto a = static_cast<size_t>(triangles_[i]), b = static_cast<size_t>(triangles_[i + 1]),

@@ -4,6 +4,7 @@
 // vertices works on a copy it asked its filter for. A closed mesh winds all its triangles one way
 // (clockwise seen from outside), so the renderer may skip the faces turned away from the camera;
 // any other mesh is drawn two-sided.
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -23,9 +24,10 @@ struct BlendShape {
 
 class Mesh {
  public:
-  Mesh() = default;
-  Mesh(const Mesh&) = default;
-  Mesh& operator=(const Mesh&) = default;
+  Mesh() : revision_(NextRevision()) {}
+  // A copy is a mesh of its own: it gets its own revision.
+  Mesh(const Mesh& other) : Mesh() { *this = other; }
+  Mesh& operator=(const Mesh& other);
 
   // Unit-sized shapes centred on the origin: cube of side 1, sphere of radius 0.5, cylinder and
   // capsule 2 high with radius 0.5, plane 10 x 10 on XZ facing up, quad 1 x 1 on XY facing -Z.
@@ -47,18 +49,30 @@ class Mesh {
   // shapes whose length no longer matches are removed rather than read out of range.
   void SetVertices(std::vector<Vector3> v);
   const std::vector<Vector3>& normals() const { return normals_; }
-  void SetNormals(std::vector<Vector3> n) { normals_ = std::move(n); }
+  void SetNormals(std::vector<Vector3> n) {
+    normals_ = std::move(n);
+    Touch();
+  }
   const std::vector<Vector2>& uv() const { return uv_; }
-  void SetUV(std::vector<Vector2> uv) { uv_ = std::move(uv); }
+  void SetUV(std::vector<Vector2> uv) {
+    uv_ = std::move(uv);
+    Touch();
+  }
   // Empty, or one per vertex; the renderer takes white where a mesh has none.
   const std::vector<Color>& colors() const { return colors_; }
-  void SetColors(std::vector<Color> c) { colors_ = std::move(c); }
+  void SetColors(std::vector<Color> c) {
+    colors_ = std::move(c);
+    Touch();
+  }
   bool closed() const { return closed_; }
   void SetClosed(bool closed) { closed_ = closed; }
   const std::vector<int>& triangles() const { return triangles_; }
   // Throws std::invalid_argument when a count is not a multiple of 3 or an index is out of range.
   void SetTriangles(std::vector<int> t);
   int vertexCount() const { return static_cast<int>(vertices_.size()); }
+  // Changes with every edit of the vertices, normals, uvs, colours or triangles, and no two
+  // meshes share one: what the renderer compares to know its GPU copy is current.
+  std::uint64_t revision() const { return revision_; }
 
   const Bounds& bounds() const { return bounds_; }
   void SetBounds(const Bounds& b) { bounds_ = b; }
@@ -82,6 +96,10 @@ class Mesh {
   std::vector<BlendShape> blendShapes_;
   Bounds bounds_;
   bool closed_ = false;
+  std::uint64_t revision_ = 0;
+
+  static std::uint64_t NextRevision();
+  void Touch() { revision_ = NextRevision(); }
 };
 
 const char* PrimitiveName(PrimitiveType type);

@@ -33,6 +33,7 @@ struct State {
   std::string root;  // empty: the default
   std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates;
   std::map<std::string, std::shared_ptr<const Texture>, std::less<>> textures;
+  std::map<std::string, std::function<void()>> rootHooks;
 };
 
 State& S() {
@@ -76,10 +77,20 @@ TemplateLoader MakeLoader() {
 }  // namespace
 
 void Resources::SetRoot(const std::string& path) {
+  std::vector<std::function<void()>> hooks;
+  {
+    std::lock_guard lock(S().mutex);
+    S().root = path;
+    S().templates.clear();
+    S().textures.clear();
+    for (const auto& [name, hook] : S().rootHooks) hooks.push_back(hook);
+  }
+  for (const auto& hook : hooks) hook();
+}
+
+void Resources::OnRootChange(const std::string& name, std::function<void()> clear) {
   std::lock_guard lock(S().mutex);
-  S().root = path;
-  S().templates.clear();
-  S().textures.clear();
+  S().rootHooks[name] = std::move(clear);
 }
 
 std::string Resources::Root() {

@@ -22,6 +22,7 @@
 // References are node paths from the root of the file that wrote them ("seat/driver", "" for the
 // root itself), optionally ":Type" to pick a component. A scene ("Game/Scenes/GameScene") is a
 // template whose root only has "children": they become the scene roots.
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -44,6 +45,10 @@ class Resources {
   // Changing the root empties the caches.
   static void SetRoot(const std::string& path);
   static std::string Root();
+  // Called after every change of the root: the other modules' asset caches (meshes, materials,
+  // clips, controllers, timelines) hang their emptying here, so nothing read from the old root
+  // outlives it. The same `name` again replaces the earlier hook.
+  static void OnRootChange(const std::string& name, std::function<void()> clear);
 
   // The file a resource path names, whether or not it exists; nothing for a path that is not
   // acceptable (absolute, "..", backslashes, empty). Audio answers the .wav name.

@@ -7,7 +7,7 @@
 #include "engine/core/FileRead.h"
 #include "engine/core/JsonInput.h"
 #include "engine/core/Log.h"
-#include "checkpoint/SourcePaths.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 
@@ -162,7 +162,7 @@ std::optional<SdkConfig> SdkConfig::LoadFile(const std::filesystem::path& path) 
 }
 
 std::filesystem::path SdkConfig::DefaultPath() {
-  return std::filesystem::path(CHECKPOINT_ASSETS_DIR) / "config" / "sdk.json";
+  return std::filesystem::path(Resources::Root()) / "config" / "sdk.json";
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // Behaviour of the local publisher and ad-mediation stand-ins, read from a JSON file (the game's
-// default is assets/config/sdk.json; the executable takes another one by flag) or built by tests.
+// default is config/sdk.json under the asset root; the executable takes another one by flag) or built by tests.
 // Every key is optional; an unknown key or a wrong type refuses the whole file with a message
 // naming the file and the key.
 //
@@ -69,7 +69,7 @@ struct SdkConfig {
   // Nullopt, with an error in the log naming `source` and the key, when the data is bad.
   static std::optional<SdkConfig> Parse(const nlohmann::json& j, std::string_view source);
   static std::optional<SdkConfig> LoadFile(const std::filesystem::path& path);
-  // assets/config/sdk.json of the source tree.
+  // config/sdk.json under the asset root (Resources::Root()).
   static std::filesystem::path DefaultPath();
 };
 

@@ -7,6 +7,8 @@ namespace game {
 class FunctionSwitch {
  public:
   static std::string GetMapPath(int mapid) { return "Prefab/Map/map" + std::to_string(mapid); }
+  // The environment a day is played in ("Scene/scene2_1").
+  static std::string GetScenePath(int sceneId) { return "Scene/scene" + std::to_string(sceneId) + "_1"; }
   static void LoadHome();
   static bool IsNoFaild() { return false; }
   static int GetGameResultMoneyMultiplyMin() { return 2; }

@@ -84,7 +84,7 @@ void GameManger::InitLevel() {
   if (levelTmp->sceneId == sceneId) return;
   sceneId = levelTmp->sceneId;
   if (engine::GameObject* old = Scene.Get()) engine::Object::Destroy(old);
-  Scene = KvUtils::Instantiate("Scene/scene" + std::to_string(sceneId) + "_1", nullptr);
+  Scene = KvUtils::Instantiate(FunctionSwitch::GetScenePath(sceneId), nullptr);
 }
 
 void GameManger::LoadLevel() {

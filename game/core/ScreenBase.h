@@ -3,7 +3,9 @@
 // "UI/<class name>" under the scene's "Canvas" with its texts filled, and `Close` destroying it.
 // The node accessors `vq<Node>`, `vq<Node>Transform` and `vq<Node>_<Kind>` are declared with
 // SCREEN_NODE / SCREEN_NODE_COMPONENT / SCREEN_ROOT*: each finds its node once by name below the
-// screen and keeps a weak handle, searching again while the node is missing or destroyed.
+// screen and keeps a weak handle, searching again while the node is missing or destroyed. Each
+// macro also declares its node in ScreenNodes, so the content check reads the very list the
+// screen's code uses.
 //
 //   class TipsUI : public ScreenBase<TipsUI> {
 //     ENGINE_COMPONENT(TipsUI, void)
@@ -32,6 +34,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/Common.h"
 #include "game/core/KvUtils.h"
+#include "game/core/ScreenNodes.h"
 
 namespace game {
 
@@ -116,6 +119,8 @@ class ScreenBase : public engine::Component {
 #define SCREEN_ROOT_COMPONENT(Class, Kind)                                                     \
  private:                                                                                      \
   engine::Handle<Kind> m##Class##_##Kind;                                                      \
+  static inline const bool kDeclared##Class##_##Kind =                                         \
+      ::game::ScreenNodes::DeclareComponent(TypeNameStatic(), "", #Kind);                      \
                                                                                                \
  public:                                                                                       \
   Kind* vq##Class##_##Kind() { return this->FindNodeComponent(m##Class##_##Kind, this->gameObject()); }
@@ -123,6 +128,8 @@ class ScreenBase : public engine::Component {
 #define SCREEN_NODE(Node)                                                        \
  private:                                                                        \
   engine::Handle<engine::GameObject> m##Node;                                    \
+  static inline const bool kDeclared##Node =                                     \
+      ::game::ScreenNodes::DeclareNode(TypeNameStatic(), #Node, #Node);          \
                                                                                  \
  public:                                                                         \
   engine::GameObject* vq##Node() { return this->FindNode(m##Node, #Node); }     \
@@ -134,6 +141,8 @@ class ScreenBase : public engine::Component {
 #define SCREEN_NODE_COMPONENT(Node, Kind)                                                 \
  private:                                                                                 \
   engine::Handle<Kind> m##Node##_##Kind;                                                  \
+  static inline const bool kDeclared##Node##_##Kind =                                     \
+      ::game::ScreenNodes::DeclareComponent(TypeNameStatic(), #Node, #Kind);              \
                                                                                           \
  public:                                                                                  \
   Kind* vq##Node##_##Kind() { return this->FindNodeComponent(m##Node##_##Kind, vq##Node()); }
@@ -142,6 +151,8 @@ class ScreenBase : public engine::Component {
 #define SCREEN_NODE_NAMED(Ident, NodeName)                                       \
  private:                                                                        \
   engine::Handle<engine::GameObject> m##Ident;                                   \
+  static inline const bool kDeclared##Ident =                                    \
+      ::game::ScreenNodes::DeclareNode(TypeNameStatic(), #Ident, NodeName);      \
                                                                                  \
  public:                                                                         \
   engine::GameObject* vq##Ident() { return this->FindNode(m##Ident, NodeName); } \

@@ -8,7 +8,7 @@
 #include "engine/core/JsonInput.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceServices.h"
-#include "checkpoint/SourcePaths.h"
+#include "engine/resources/Resources.h"
 
 namespace game {
 
@@ -22,9 +22,10 @@ std::unique_ptr<SettingAsset>& Asset() {
 SettingAsset* SettingReader::ScriptableObject() {
   if (!Asset()) {
     const std::string name = ScriptableObjectAssetNameInResources();
-    const std::filesystem::path file = std::filesystem::path(CHECKPOINT_ASSETS_DIR) / (name + ".json");
+    const auto file = engine::Resources::FilePath(name, engine::ResourceKind::Json);
     std::string error;
-    const std::optional<std::string> text = engine::ReadRegularFile(file, &error);
+    const std::optional<std::string> text =
+        file ? engine::ReadRegularFile(std::filesystem::path(*file), &error) : std::nullopt;
     if (text) {
       auto asset = std::make_unique<SettingAsset>();
       const nlohmann::json j = engine::ParseJsonInput(*text, &error).value_or(nlohmann::json());

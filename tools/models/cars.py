@@ -357,7 +357,9 @@ def car(style="sedan", color="red", plate="AB123", name=None):
     body = renderer("body", mesh(_mesh_path(s, "body"), lambda: body_mesh(s)), paint)
     trim = renderer("trim", mesh(_mesh_path(s, "trim"), lambda: trim_mesh(s, police)))
     glass = renderer("glass", mesh(_mesh_path(s, "glass"), lambda: glass_mesh(s)), GLASS, kind="transparent")
-    win_y = s.belt - 0.5
+    # The window's glass is built in place, so its node sits at the car's origin; wound down, that
+    # origin sinks by the glass's height and the glass disappears into the door.
+    win_y = -0.5
     window = renderer("window", mesh(_mesh_path(s, "window"), lambda: glass_mesh(s, driver=True)), GLASS,
                       kind="transparent")
     hood_m, hood_pos = hood_mesh(s)

@@ -69,7 +69,9 @@ def figure(rig, shirt, trousers, skin, head_node, hand_r_extra=(), hand_l_extra=
 
 
 def _head_node(head_path, skin_extra_children, rig):
-    return renderer("head", head_path, pos=(0, rig.torso, 0), skinned=True, children=skin_extra_children)
+    node = renderer("head", head_path, pos=(0, rig.torso, 0), skinned=True, children=skin_extra_children)
+    node["components"].append({"type": "Face"})  # blinks, talks and smiles with the blend shapes
+    return node
 
 
 def person(girl, head_id, name=None, shirt=None, trousers=None):

@@ -249,16 +249,20 @@ def officer_controller():
     states = [
         (0, renamed(c["idle"], "Idle")), (1, c["walk"]), (2, c["run"]),
         (3, Clip("shoukao", [(0, STAND), (0.4, CUFFING), (1.2, CUFFING), (1.6, STAND)], loop=False,
-                 events=[(0.8, "DriverShoukao", None)])),
-        (4, renamed(c["kneelPress"], "jijiu")), (5, renamed(c["kneel"], "jijiu_start")),
+                 events=[(0.8, "ShoukaoFinish", None)])),
+        # A first-aid press ends in its event; the aim ends in the shot.
+        (4, Clip("jijiu", c["kneelPress"].keys, False, [(c["kneelPress"].keys[-1][0], "Jijiu_Finish", None)])),
+        (5, renamed(c["kneel"], "jijiu_start")),
         (6, renamed(c["dances"][0], "dance")),
         (7, held("shoot_squat", SQUAT, rig.upper_leg * 0.75)),
-        (8, held("shoot_handGun", AIM)), (9, held("shoot_Pose", GUN_DOWN)), (10, held("shoot_ScanCar", SCAN)),
+        (8, held("shoot_handGun", AIM, length=0.3, loop=False, events=[(0.3, "ShootFinish", None)])),
+        (9, held("shoot_Pose", GUN_DOWN)), (10, held("shoot_ScanCar", SCAN)),
         (11, held("LockIdle", STIFF)),
         (12, Clip("Victory", [(0, STAND, h), (0.2, VICTORY_A, h + 0.05), (0.8, VICTORY_A, h), (1.0, STAND, h)],
                   loop=False)),
         (13, Clip("SkinShow", [(0, STAND, h), (0.3, VICTORY_A, h + 0.06), (0.6, VICTORY_B, h - 0.04),
-                               (0.9, VICTORY_A, h + 0.06), (1.2, STAND, h)], loop=False)),
+                               (0.9, VICTORY_A, h + 0.06), (1.2, STAND, h)], loop=False,
+                  events=[(1.2, "SkinShowFinish", None)])),
         (14, c["salute"]),
     ] + [(2000 + i, d) for i, d in enumerate(c["dances"])]
     back = [("SkinShow", 13), ("Victory", 12)]

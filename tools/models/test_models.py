@@ -188,6 +188,13 @@ class ClipTest(unittest.TestCase):
             lean = next(s["clip"] for s in c["states"] if s["name"] == "kaochuang")
             self.assertIn("SendJiazhaoFinish", [e["function"] for e in lean["events"]])
 
+    def test_officer_clips_raise_the_events_the_officer_answers(self):
+        c = json.loads(FILES[models.CONTROLLERS["Officer"]])
+        events = {s["name"]: [e["function"] for e in s["clip"].get("events", [])] for s in c["states"]}
+        for state, event in (("shoukao", "ShoukaoFinish"), ("jijiu", "Jijiu_Finish"),
+                             ("shoot_handGun", "ShootFinish"), ("SkinShow", "SkinShowFinish")):
+            self.assertEqual(events[state], [event], state)
+
 
 class FilesOnDiskTest(unittest.TestCase):
     def test_committed_files_match_the_generator(self):

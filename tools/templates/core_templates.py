@@ -1,31 +1,17 @@
 #!/usr/bin/env python3
-"""Writes the game's hand-shaped core templates: the two scenes, the three environments, a
-placeholder map for every map number the level table names, the home's placeholder and the core
-screens. Run from anywhere; files go under assets/. `--check` compares instead of writing."""
+"""Writes the game's hand-shaped core templates: the two scenes, the three environments, the
+home's placeholder and the core screens (the maps are maps.py's). Run from anywhere; files go
+under assets/. `--check` compares instead of writing."""
 import os
 import sys
 
-from templategen import rect, run, stretch
+from blocks import curve, image, rect, stretch, text
+from templategen import run
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import models  # noqa: E402  (the model kit)
 
 
-# Map numbers of the level table: regular maps 1-52, special maps 1001-1008, and the bonus maps
-# of the tool-unlock table (there is no 2005). Maps 8 and 23 are the scripted days, written by
-# screens_timeline.py.
-MAPS = [m for m in range(1, 53) if m not in (8, 23)] + list(range(1001, 1009)) + [2001, 2002, 2003, 2004, 2006, 2007,
-                                                                                  2008]
-
-
-def image(color, **extra):
-    c = {"type": "Image", "color": color}
-    c.update(extra)
-    return c
-
-
-def text(value, size=48, color="#FFFFFF", align="MiddleCenter"):
-    return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
 
 
 def start_scene():
@@ -47,9 +33,10 @@ def game_scene():
          "children": [
              {"name": "RadialCamera", "active": False,
               "components": [{"type": "Camera", "depth": 1}, {"type": "RadialBlur"}, {"type": "RadialCamera"}]}]},
+        # The interface camera sees only the "UI" layer (5): the world is the main camera's.
         {"name": "UICamera", "position": [0, 0, -100],
          "components": [{"type": "Camera", "orthographic": True, "depth": 10, "nearClipPlane": 0.1,
-                         "farClipPlane": 1000}]},
+                         "farClipPlane": 1000, "cullingMask": 1 << 5}]},
         {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1080, 1920],
                                            "matchWidthOrHeight": 0, "worldCamera": "UICamera"}]},
         {"name": "DelayDoSomeThing", "components": [{"type": "DelayDoSomeThing"}]},
@@ -89,12 +76,12 @@ def environment(n):
             "children": [sun(n)] + models.environment(n)}
 
 
-def map_template(n):
-    return {"name": "map%d" % n, "components": [{"type": "Map", "mapId": n}]}
-
-
 def home():
     return {"name": "Home", "position": [0, 0, 200]}
+
+
+# What every drawn interface node carries, so the screens that reach for it find it.
+CANVAS = {"type": "CanvasRenderer"}
 
 
 def loading_ui():
@@ -102,31 +89,26 @@ def loading_ui():
     # screen reads both from here. The car bobs and its exhaust puffs on real time, so the screen
     # keeps moving while the game's clock is held.
     return {"name": "LoadingUI", "rect": stretch(), "children": [
-        {"name": "bg", "rect": stretch(), "components": [image("#1B3A5C")]},
-        {"name": "progress", "rect": rect((0.5, 0.25), size=(800, 60)), "components": [image("#0E2238")],
+        {"name": "bg", "rect": stretch(), "components": [CANVAS, image("#1B3A5C")]},
+        {"name": "progress", "rect": rect((0.5, 0.25), size=(800, 60)), "components": [CANVAS, image("#0E2238")],
          "children": [
              {"name": "mask", "rect": rect((0, 0.5), pivot=(0, 0.5), size=(0, 60), pos=(0, 0)),
-              "components": [image("#FFFFFF"), {"type": "Mask", "showMaskGraphic": False}],
+              "components": [CANVAS, image("#FFFFFF"), {"type": "Mask", "showMaskGraphic": False}],
               "children": [{"name": "content", "rect": rect((0, 0.5), pivot=(0, 0.5), size=(800, 60)),
-                            "components": [image("#3FBF5F")]}]},
+                            "components": [CANVAS, image("#3FBF5F")]}]},
              {"name": "circle", "rect": rect((0, 0.5), size=(80, 80), pos=(800, 0)),
-              "components": [image("#FFD23F")]}]},
+              "components": [CANVAS, image("#FFD23F")]}]},
         {"name": "car", "rect": rect((0.5, 0.4), size=(300, 150)),
          "components": [{"type": "Animator", "controller": "UI/Anim/LoadingCar", "useUnscaledTime": True}],
          "children": [
-             {"name": "body", "rect": rect((0.5, 0.6), size=(280, 100)), "components": [image("#2E6FB7")]},
-             {"name": "wheel1", "rect": rect((0.25, 0.1), size=(60, 60)), "components": [image("#222222")]},
-             {"name": "wheel2", "rect": rect((0.75, 0.1), size=(60, 60)), "components": [image("#222222")]},
+             {"name": "body", "rect": rect((0.5, 0.6), size=(280, 100)), "components": [CANVAS, image("#2E6FB7")]},
+             {"name": "wheel1", "rect": rect((0.25, 0.1), size=(60, 60)), "components": [CANVAS, image("#222222")]},
+             {"name": "wheel2", "rect": rect((0.75, 0.1), size=(60, 60)), "components": [CANVAS, image("#222222")]},
              {"name": "smoke", "rect": rect((0, 0.2), size=(60, 40)),
-              "components": [image("#CCCCCCAA"),
+              "components": [CANVAS, image("#CCCCCCAA"),
                              {"type": "Animator", "controller": "UI/Anim/LoadingSmoke", "useUnscaledTime": True}]}]},
         {"name": "title", "rect": rect((0.5, 0.65), size=(900, 160)),
          "components": [text("CHECKPOINT", size=110, color="#FFD23F")]}]}
-
-
-def curve(path, kind, prop, keys):
-    return {"path": path, "type": kind, "property": prop, "interpolation": "linear",
-            "keys": [{"t": t, "v": v} for t, v in keys]}
 
 
 def loading_car_anim():
@@ -149,13 +131,13 @@ def interstitial_tips():
                                                                           "overrideSorting": True}],
             "children": [
                 {"name": "bg", "active": False, "rect": rect((0.85, 0.8), size=(180, 180)),
-                 "components": [image("#000000AA")],
+                 "components": [CANVAS, image("#000000AA")],
                  "children": [
                      {"name": "yuan", "rect": rect((0.5, 0.5), size=(160, 160)),
-                      "components": [image("#FFD23F", imageType="Filled", fillMethod="Radial360", fillAmount=0)]},
-                     {"name": "icon", "rect": rect((0.5, 0.5), size=(80, 80)), "components": [image("#FFFFFF")]},
+                      "components": [CANVAS, image("#FFD23F", imageType="Filled", fillMethod="Radial360", fillAmount=0)]},
+                     {"name": "icon", "rect": rect((0.5, 0.5), size=(80, 80)), "components": [CANVAS, image("#FFFFFF")]},
                      {"name": "value", "rect": rect((0.5, 0.5), size=(160, 160)),
-                      "components": [text("3", size=72), {"type": "Outline"}]}]}]}
+                      "components": [CANVAS, text("3", size=72), {"type": "Outline"}]}]}]}
 
 
 FILES = {
@@ -168,8 +150,6 @@ FILES = {
 }
 for n in (1, 2, 3):
     FILES["Scene/scene%d_1" % n] = (lambda n=n: environment(n))
-for m in MAPS:
-    FILES["Prefab/Map/map%d" % m] = (lambda m=m: map_template(m))
 
 
 

@@ -6,34 +6,13 @@ go under assets/. `--check` compares instead of writing.
 The home camera looks along world -x, so screen right is world +z: rooms are laid out along z."""
 import sys
 
-from templategen import image, rect, run
+from blocks import empty, image, mesh, rect
+from templategen import run
 
 HOME_POS = [0, 0, 200]
 # Pose of the home view, relative to the home: above and behind the officer's anchor, looking -x.
 CAMERA_POS = [9, 8, 0]
 CAMERA_ROT = [40, -90, 0]
-
-
-def mesh(name, primitive, color, pos=(0, 0, 0), scale=(1, 1, 1), rotation=(0, 0, 0), children=None, active=True):
-    node = {"name": name, "position": list(pos), "rotation": list(rotation), "scale": list(scale),
-            "components": [{"type": "MeshFilter", "mesh": primitive},
-                           {"type": "MeshRenderer", "materials": [{"kind": "lit", "color": color}]}]}
-    if children:
-        node["children"] = children
-    if not active:
-        node["active"] = False
-    return node
-
-
-def empty(name, pos=(0, 0, 0), rotation=(0, 0, 0), children=None, components=None, active=True):
-    node = {"name": name, "position": list(pos), "rotation": list(rotation)}
-    if components:
-        node["components"] = components
-    if children:
-        node["children"] = children
-    if not active:
-        node["active"] = False
-    return node
 
 
 def text3d(name, value, pos, size=0.25, color="#FFFFFF"):

@@ -4,40 +4,11 @@ overlay and the overlay's pulse animation. Run from anywhere; files go under ass
 compares instead of writing. (The toast screen, UI/TipsUI, is written by hand.)"""
 import sys
 
-from templategen import image, rect, run, stretch
+from blocks import button, image, label, picture, rect, stretch
+from templategen import run
 
 
 PULSE = "UI/Anim/NotNetworkPulse"
-
-
-def label(name, value, size=48, color="#FFFFFF", node_rect=None):
-    """A text node that never takes touches, so a tap on a label reaches its button."""
-    return {"name": name, "rect": node_rect or stretch(),
-            "components": [{"type": "CanvasRenderer"},
-                           {"type": "Text", "text": value, "fontSize": size, "color": color,
-                            "alignment": "MiddleCenter", "raycastTarget": False}]}
-
-
-def button(name, color, node_rect, sound=True, children=None, active=True):
-    comps = [{"type": "CanvasRenderer"}, image(color), {"type": "Button"}]
-    if sound:
-        comps.append({"type": "ButtonSoundEffect"})
-    node = {"name": name, "rect": node_rect, "components": comps}
-    if not active:
-        node["active"] = False
-    if children:
-        node["children"] = children
-    return node
-
-
-def picture(name, color, node_rect, animated=False, children=None):
-    comps = [{"type": "CanvasRenderer"}, image(color, touch=False)]
-    if animated:
-        comps.append({"type": "Animator", "controller": PULSE})
-    node = {"name": name, "rect": node_rect, "components": comps}
-    if children:
-        node["children"] = children
-    return node
 
 
 def switch(key, title, y, on_sound, off_sound):
@@ -94,10 +65,10 @@ def not_network():
                      picture("body", "#2E6FB7", rect((0.5, 0), pivot=(0.5, 0), size=(300, 360), pos=(0, 40)),
                              children=[picture("eye", "#222222", rect((0.5, 1), size=(120, 30), pos=(0, -60)))]),
                      picture("phone", "#333333", rect((0.5, 0.5), size=(140, 240), pos=(180, -20)),
-                             animated=True),
-                     picture("hand", "#F2C9A0", rect((0.5, 0.5), size=(90, 90), pos=(180, -130)), animated=True),
+                             animated=PULSE),
+                     picture("hand", "#F2C9A0", rect((0.5, 0.5), size=(90, 90), pos=(180, -130)), animated=PULSE),
                      picture("sign", "#E23B3B", rect((0.5, 1), size=(140, 140), pos=(180, -110)),
-                             animated=True)]),
+                             animated=PULSE)]),
                  label("@1086", "No Internet Connection", size=60,
                        node_rect=rect((0.5, 0.5), size=(900, 120), pos=(0, -360)))]}]}
 

@@ -3,7 +3,8 @@
 cut-scene fade. Run from anywhere; files go under assets/. `--check` compares instead of writing."""
 import sys
 
-from templategen import rect, run, stretch
+from blocks import rect, stretch
+from templategen import run
 
 
 def new_help():

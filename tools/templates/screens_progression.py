@@ -4,9 +4,12 @@ bonus dialog and the two officer rank cards, with the shine animation of the bon
 anywhere; files go under assets/. `--check` compares instead of writing."""
 import sys
 
-from templategen import image, rect, run, stretch
+from blocks import button, image, label, picture, rect, stretch
+from templategen import run
 
 SHINE = "UI/Anim/SignInShine"
+# The dark drop edge under the bright figures of these screens.
+OUTLINE = {"effectColor": "#00000099", "effectDistance": [3, -3]}
 
 PANEL = "#F4F1EA"
 INK = "#2B2B33"
@@ -14,43 +17,6 @@ GREEN = "#3FBF5F"
 RED = "#E23B3B"
 BLUE = "#2E6FB7"
 GOLD = "#FFD23F"
-
-
-def label(name, value, size=48, color="#FFFFFF", node_rect=None, outline=False, align="MiddleCenter"):
-    """A text node that never takes touches, so a tap on a label reaches its button. Nodes named
-    after a text key ("@1082") get their text from the text table when the screen opens."""
-    comps = [{"type": "CanvasRenderer"},
-             {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align,
-              "raycastTarget": False}]
-    if outline:
-        comps.append({"type": "Outline", "effectColor": "#00000099", "effectDistance": [3, -3]})
-    return {"name": name, "rect": node_rect or stretch(), "components": comps}
-
-
-def picture(name, color, node_rect, animated=False, children=None, active=True, extra=None):
-    comps = [{"type": "CanvasRenderer"}, image(color, touch=False)]
-    if animated:
-        comps.append({"type": "Animator", "controller": SHINE})
-    comps += extra or []
-    node = {"name": name, "rect": node_rect, "components": comps}
-    if not active:
-        node["active"] = False
-    if children:
-        node["children"] = children
-    return node
-
-
-def button(name, color, node_rect, sound=True, children=None, active=True, extra=None):
-    comps = [{"type": "CanvasRenderer"}, image(color), {"type": "Button"}]
-    if sound:
-        comps.append({"type": "ButtonSoundEffect"})
-    comps += extra or []
-    node = {"name": name, "rect": node_rect, "components": comps}
-    if not active:
-        node["active"] = False
-    if children:
-        node["children"] = children
-    return node
 
 
 def backdrop(clickable):
@@ -95,9 +61,9 @@ def sign_in_ui():
         picture("icon", "#FFFFFF", rect((0, 0.5), pivot=(0, 0.5), size=(100, 100), pos=(40, 0)), children=[
             label("play", ">", size=64, color=GREEN)]),
         label("VideoText", "CLAIM", size=64, node_rect=rect((0.5, 0.5), size=(380, 150), pos=(40, 0)),
-              outline=True),
+              outline=OUTLINE),
         picture("Connect", "#FFFFFF88", rect((0, 0.5), pivot=(0, 0.5), size=(100, 100), pos=(40, 0)),
-                animated=True, active=False),
+                animated=SHINE, active=False),
         picture("Sign", RED, rect((1, 1), size=(130, 90), pos=(-10, -5)), children=[
             label("SignText", "x3", size=52)])])
     return {
@@ -115,10 +81,10 @@ def sign_in_ui():
                  label("@1083", "While you are away you earned:", size=44, color=INK,
                        node_rect=rect((0.5, 1), pivot=(0.5, 1), size=(820, 90), pos=(0, -170))),
                  picture("moneylight", "#FFE58A90", rect((0.5, 0.5), size=(440, 440), pos=(0, 110)),
-                         animated=True),
+                         animated=SHINE),
                  picture("addmoney", GOLD, rect((0.5, 0.5), size=(230, 230), pos=(0, 110))),
                  label("addmoneyText", "+500", size=100, color=GOLD,
-                       node_rect=rect((0.5, 0.5), size=(600, 130), pos=(0, -110)), outline=True),
+                       node_rect=rect((0.5, 0.5), size=(600, 130), pos=(0, -110)), outline=OUTLINE),
                  video,
                  button("nothanks", "#00000022", rect((0.5, 0.5), size=(440, 100), pos=(0, -460)), sound=False,
                         active=False, children=[label("@1077", "No Thanks", size=48, color=INK)])]},
@@ -161,7 +127,7 @@ def new_officer_state_ui():
                  strip("rankbg", INK, -100, "@172001", "Rank", [
                      label("rank", "Patrolman", size=48, node_rect=value, align="MiddleRight")]),
                  strip("paybg", GREEN, -260, "@172002", "Pay", [
-                     label("pay", "$250", size=60, node_rect=value, outline=True, align="MiddleRight")]),
+                     label("pay", "$250", size=60, node_rect=value, outline=OUTLINE, align="MiddleRight")]),
                  close_button()]}]}
 
 
@@ -199,7 +165,7 @@ def officer_state_ui():
                            align="MiddleRight")]),
                  group("incomeGroup", -220, [
                      label("@1064", "Income:", size=44, color=INK, node_rect=left(90), align="MiddleLeft"),
-                     label("income", "$250 Week", size=52, color=GREEN, node_rect=right(90), outline=True,
+                     label("income", "$250 Week", size=52, color=GREEN, node_rect=right(90), outline=OUTLINE,
                            align="MiddleRight"),
                      bar("incomeProgress", "incomeMask", "incomeContent", 0),
                      label("@1065", "Next Income:", size=40, color=INK, node_rect=left(-90), align="MiddleLeft"),

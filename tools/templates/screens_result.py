@@ -7,54 +7,10 @@ Panels that can follow the chief's talk (salary, new skin, tool-to-skin) and the
 after the money panel sit at the root, not under "win", which the talk hides."""
 import sys
 
-from templategen import rect, run, stretch
+from blocks import button, image, label, node, picture, rect, stretch
+from templategen import run
 
 PULSE = "UI/Anim/NotNetworkPulse"
-
-
-def image(color, touch=True, **extra):
-    c = {"type": "Image", "color": color}
-    if not touch:
-        c["raycastTarget"] = False
-    c.update(extra)
-    return c
-
-
-def node(name, node_rect, components=None, children=None, active=True):
-    n = {"name": name, "rect": node_rect}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def picture(name, color, node_rect, animated=False, children=None, active=True, **extra):
-    comps = [{"type": "CanvasRenderer"}, image(color, touch=False, **extra)]
-    if animated:
-        comps.append({"type": "Animator", "controller": PULSE})
-    return node(name, node_rect, comps, children, active)
-
-
-def label(name, value, size=48, color="#FFFFFF", node_rect=None, outline=False, fitter=False, children=None):
-    """A text node that never takes touches, so a tap on a label reaches its button."""
-    comps = [{"type": "CanvasRenderer"},
-             {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": "MiddleCenter",
-              "raycastTarget": False}]
-    if outline:
-        comps.append({"type": "Outline"})
-    if fitter:
-        comps.append({"type": "ContentSizeFitter", "verticalFit": "PreferredSize"})
-    return node(name, node_rect or stretch(), comps, children)
-
-
-def button(name, color, node_rect, sound=True, children=None, active=True):
-    comps = [{"type": "CanvasRenderer"}, image(color), {"type": "Button"}]
-    if sound:
-        comps.append({"type": "ButtonSoundEffect"})
-    return node(name, node_rect, comps, children, active)
 
 
 def video_button(path, name, color, node_rect, word, extra_children=(), active=True):
@@ -65,7 +21,7 @@ def video_button(path, name, color, node_rect, word, extra_children=(), active=T
         picture(name + "bg", "#00000033", stretch()),
         picture(name + "icon", "#FFFFFF", rect((0, 0.5), pivot=(0, 0.5), size=(70, 70), pos=(24, 0))),
         picture(name + "Connect", "#FFFFFFAA", rect((0, 0.5), pivot=(0, 0.5), size=(60, 60), pos=(28, 0)),
-                animated=True, active=False),
+                animated=PULSE, active=False),
         label(name + "Text", word, size=44, outline=True,
               node_rect=rect((0.5, 0.5), size=(380, 80), pos=(40, 0)))] + list(extra_children))
     n["components"].append({"type": "VideoButton", "icon": here + "/" + name + "icon",
@@ -128,7 +84,7 @@ def money_group():
                              picture("moneyMultiplyButtonIcon", "#FFD23F",
                                      rect((1, 0.5), size=(60, 60), pos=(-50, 0)))])
     return node("moneyGroup", stretch(), active=False, children=[
-        picture("moneylight", "#FFF3B055", rect((0.5, 0.5), size=(700, 700), pos=(0, 560)), animated=True),
+        picture("moneylight", "#FFF3B055", rect((0.5, 0.5), size=(700, 700), pos=(0, 560)), animated=PULSE),
         picture("addmoney", "#FFD23F", rect((0.5, 0.5), size=(160, 160), pos=(0, 620))),
         label("addmoneyText", "+0", size=96, node_rect=rect((0.5, 0.5), size=(600, 130), pos=(0, 470))),
         picture("winTips", "#3FBF5F", rect((0.5, 0.5), size=(800, 160), pos=(0, 760)),
@@ -164,7 +120,7 @@ def item_group():
     accelerate = video_button("itemGroup", "Accelerate", "#3FBF5F",
                               rect((0.5, 0.5), size=(620, 150), pos=(0, -300)), "ACCELERATE", active=False)
     return node("itemGroup", stretch(), active=False, children=[
-        picture("itemlight", "#FFF3B055", rect((0.5, 0.5), size=(640, 640), pos=(0, 200)), animated=True),
+        picture("itemlight", "#FFF3B055", rect((0.5, 0.5), size=(640, 640), pos=(0, 200)), animated=PULSE),
         picture("item1", "#FFFFFF", rect((0.5, 0.5), size=(420, 420), pos=(0, 200))),
         picture("item2", "#FFFFFF", rect((0.5, 0.5), size=(420, 420), pos=(0, 200)),
                 imageType="Filled", fillMethod="Vertical", fillAmount=0),
@@ -222,7 +178,7 @@ def week_money():
     video["children"][1]["name"] = "weekCollecicon"
     video["components"][-1]["icon"] = "weekMoney/weekCollectVideo/weekCollecicon"
     return node("weekMoney", stretch(), active=False, children=[
-        picture("weekMoneylight", "#FFF3B055", rect((0.5, 0.5), size=(640, 640), pos=(0, 300)), animated=True),
+        picture("weekMoneylight", "#FFF3B055", rect((0.5, 0.5), size=(640, 640), pos=(0, 300)), animated=PULSE),
         picture("weekMoneyTips", "#2E6FB7", rect((0.5, 0.5), size=(800, 160), pos=(0, 700)),
                 children=[label("weekMoneyTitle", "WEEKLY SALARY", size=64)]),
         picture("weekMoneyIcon", "#FFD23F", rect((0.5, 0.5), size=(300, 300), pos=(0, 300))),
@@ -241,7 +197,7 @@ def skin_offer(prefix, title, with_claim):
         picture(prefix + "Bg", "#000000AA", stretch()),
         picture(prefix + "Top", "#2E6FB7", rect((0.5, 0.5), size=(800, 160), pos=(0, 700)),
                 children=[label(prefix + "Title", title, size=64)]),
-        picture(prefix + "light", "#FFF3B055", rect((0.5, 0.5), size=(700, 700), pos=(0, 250)), animated=True),
+        picture(prefix + "light", "#FFF3B055", rect((0.5, 0.5), size=(700, 700), pos=(0, 250)), animated=PULSE),
         picture(prefix + "Img", "#FFFFFF", rect((0.5, 0.5), size=(460, 460), pos=(0, 250))),
     ]
     if with_claim:

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the two scripted days: their screens (UI/MapUi1, UI/MapUi2), their maps (map 8 carries
-the first, map 23 the second), the timelines those maps play and the small animations they use.
+"""Writes the two scripted days: their screens (UI/MapUi1, UI/MapUi2), their map templates (which
+maps.py writes as maps 8 and 23, from the level table), the timelines those maps play and the
+small animations they use.
 Run from anywhere; files go under assets/. `--check` compares instead of writing.
 
 Both days share one stage: the road runs along world x and the car arrives from +x, stops at the
@@ -10,7 +11,8 @@ officer at -z. The scrubbed stretch of the timeline (5 s to 10 s) walks the came
 (slider 1)."""
 import sys
 
-from templategen import image, rect, run, stretch
+from blocks import button, curve, image, mesh, picture, rect, stretch
+from templategen import run
 
 FPS = 60.0
 
@@ -22,29 +24,6 @@ def sec(frame):
 # --- the screens -------------------------------------------------------------------------------
 
 CHECK_PULSE = "UI/Anim/MapUiCheck"
-
-
-def picture(name, color, node_rect, animated=False, active=True, children=None):
-    comps = [{"type": "CanvasRenderer"}, image(color, touch=False)]
-    if animated:
-        comps.append({"type": "Animator", "controller": CHECK_PULSE})
-    node = {"name": name, "rect": node_rect, "components": comps}
-    if not active:
-        node["active"] = False
-    if children:
-        node["children"] = children
-    return node
-
-
-def button(name, color, node_rect, active=True, children=None):
-    node = {"name": name, "rect": node_rect,
-            "components": [{"type": "CanvasRenderer"}, image(color), {"type": "Button"},
-                           {"type": "ButtonSoundEffect"}]}
-    if not active:
-        node["active"] = False
-    if children:
-        node["children"] = children
-    return node
 
 
 # The card: a pale ID card with the name line and the plate line on the left, the photo on the
@@ -60,11 +39,11 @@ def card():
                 picture("name", "#8A7F6A", rect((0, 1), pivot=(0, 1), size=(460, 70), pos=(50, -60))),
                 picture("idSign", "#3A6EA5", rect((0, 0), pivot=(0, 0), size=(90, 90), pos=(50, 60))),
                 button("id", "#FFD23F", rect((0, 0), pivot=(0, 0), size=(380, 110), pos=(160, 50))),
-                picture("id2", "#5BBF6A", rect((0, 0), pivot=(0, 0), size=(380, 110), pos=(160, 50)), animated=True),
+                picture("id2", "#5BBF6A", rect((0, 0), pivot=(0, 0), size=(380, 110), pos=(160, 50)), animated=CHECK_PULSE),
                 picture("headSign", "#3A6EA5", rect((1, 1), pivot=(1, 1), size=(90, 90), pos=(-300, -60))),
                 button("head", "#FFD23F", rect((1, 0.5), pivot=(1, 0.5), size=(260, 320), pos=(-40, 0))),
                 picture("head2", "#5BBF6A", rect((1, 0.5), pivot=(1, 0.5), size=(260, 320), pos=(-40, 0)),
-                        animated=True)]}
+                        animated=CHECK_PULSE)]}
 
 
 def decisions(with_icons):
@@ -102,11 +81,6 @@ def map_ui(n):
     return {"name": "MapUi%d" % n, "rect": stretch(), "children": children}
 
 
-def curve(path, kind, prop, keys, interpolation="linear"):
-    return {"path": path, "type": kind, "property": prop, "interpolation": interpolation,
-            "keys": [{"t": t, "v": v} for t, v in keys]}
-
-
 def check_pulse():
     # A checked line throbs until the card next slides in.
     return {"defaultState": "pulse", "states": [{"name": "pulse", "clip": {"length": 0.6, "loop": True, "curves": [
@@ -114,19 +88,6 @@ def check_pulse():
 
 
 # --- the stage ---------------------------------------------------------------------------------
-
-def mesh(name, primitive, color, pos=(0, 0, 0), scale=(1, 1, 1), rotation=(0, 0, 0), active=True,
-         components=None, children=None):
-    node = {"name": name, "position": list(pos), "rotation": list(rotation), "scale": list(scale),
-            "components": [{"type": "MeshFilter", "mesh": primitive},
-                           {"type": "MeshRenderer", "materials": [{"kind": "lit", "color": color}]}]
-            + (components or [])}
-    if not active:
-        node["active"] = False
-    if children:
-        node["children"] = children
-    return node
-
 
 def anchor(name, pos, rotation=(0, 0, 0)):
     return {"name": name, "position": list(pos), "rotation": list(rotation)}
@@ -300,8 +261,6 @@ FILES = {
     "UI/MapUi1": lambda: map_ui(1),
     "UI/MapUi2": lambda: map_ui(2),
     CHECK_PULSE: check_pulse,
-    "Prefab/Map/map8": map1_template,
-    "Prefab/Map/map23": map2_template,
     "Prefab/Map/Timeline/map8": map1_timeline,
     "Prefab/Map/Timeline/map23": map2_timeline,
     TRUNK_HINT: trunk_hint,

@@ -3,30 +3,17 @@
 a cap), the pedestal of locked skins, the skin carousel holding one model per skin, the skin shop
 screen, the skin house at home and its curtain screen. Run from anywhere; files go under assets/.
 `--check` compares instead of writing."""
+import os
 import sys
 
-from templategen import image, rect, run, stretch
+from blocks import button, image, label, picture, rect, stretch
+from templategen import run
 
-# id: (uniform, trousers, cap, hair)
-SKINS = {
-    1: ("#2E4A7D", "#1B2A4A", "#1B2A4A", "#4A2E1B"),
-    2: ("#3C7A3C", "#23452A", "#23452A", "#2B1A10"),
-    3: ("#B03A2E", "#3A1E1A", "#F2F2F2", "#E3C16F"),
-    4: ("#E0A21B", "#5A4A2A", "#5A4A2A", "#1A1A1A"),
-    5: ("#6B3FA0", "#2E1F45", "#D4AF37", "#7A3B1E"),
-    6: ("#1F8A8A", "#124848", "#F2F2F2", "#2B1A10"),
-    7: ("#111111", "#2A2A2A", "#D4AF37", "#E3C16F"),
-    8: ("#F2F2F2", "#2E4A7D", "#2E4A7D", "#4A2E1B"),
-    9: ("#4D6A8C", "#222B36", "#B8C7D9", "#1A1A1A"),
-    10: ("#5C7F3B", "#2C3B1E", "#8FA86A", "#7A3B1E"),
-    11: ("#8C2F39", "#3B1A1F", "#D4AF37", "#2B1A10"),
-    12: ("#2B2F6B", "#14163A", "#D4AF37", "#E3C16F"),
-    13: ("#7A7A7A", "#333333", "#B03A2E", "#1A1A1A"),
-    14: ("#0E5C3A", "#07301E", "#D4AF37", "#4A2E1B"),
-    15: ("#D4AF37", "#1B2A4A", "#F2F2F2", "#2B1A10"),
-}
-SKIN_TONE = "#F2C9A0"
-ANIM = "NewRole/Anim/womanRole"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))  # tools/
+import models  # noqa: E402
+
+SKINS = models.characters.OFFICER_SKINS  # id: (uniform, trousers, cap, hair)
+HAND_R = "model/hips/spine/upperArm_R/lowerArm_R/hand_R/"
 
 
 def part(name, mesh, color, pos, scale, rot=None):
@@ -39,53 +26,14 @@ def part(name, mesh, color, pos, scale, rot=None):
 
 
 def officer(skin_id):
-    uniform, trousers, cap, hair = SKINS[skin_id]
-
+    """The kit's officer in skin `skin_id`, with the officer's own component: the body root, the
+    cuffs and gun in the right hand and the bullet the shot copies."""
     def make():
-        return {
-            "// what": "Officer in skin %d: the uniform colour on the body and arms, a cap on top." % skin_id,
-            "name": "womanRole%d" % skin_id,
-            "components": [{"type": "Role"}, {"type": "Animator", "controller": ANIM}],
-            "children": [
-                part("legLeft", "Cube", trousers, (-0.12, 0.42, 0), (0.18, 0.84, 0.2)),
-                part("legRight", "Cube", trousers, (0.12, 0.42, 0), (0.18, 0.84, 0.2)),
-                part("body", "Cube", uniform, (0, 1.12, 0), (0.5, 0.6, 0.28)),
-                part("belt", "Cube", "#1A1A1A", (0, 0.86, 0), (0.52, 0.07, 0.3)),
-                part("badge", "Cube", "#D4AF37", (-0.12, 1.25, 0.15), (0.08, 0.1, 0.02)),
-                part("armLeft", "Cube", uniform, (-0.33, 1.1, 0), (0.14, 0.6, 0.16)),
-                part("armRight", "Cube", uniform, (0.33, 1.1, 0), (0.14, 0.6, 0.16)),
-                part("head", "Sphere", SKIN_TONE, (0, 1.62, 0), (0.34, 0.38, 0.34)),
-                part("hair", "Sphere", hair, (0, 1.62, -0.05), (0.36, 0.36, 0.32)),
-                part("cap", "Cylinder", cap, (0, 1.84, 0), (0.38, 0.07, 0.38)),
-                part("capBrim", "Cube", cap, (0, 1.78, 0.2), (0.3, 0.03, 0.16)),
-            ]}
+        tree = models.officer(skin_id)
+        tree["components"].insert(0, {"type": "Role", "mode": "model", "shoukao": HAND_R + "shoukao",
+                                      "gun": HAND_R + "gun", "bullet": "bullet"})
+        return tree
     return make
-
-
-def arms(left_z, right_z):
-    return [{"path": "armLeft", "type": "Transform", "property": "localEulerAngles", "interpolation": "linear",
-             "keys": [{"t": t, "v": [0, 0, z]} for t, z in left_z]},
-            {"path": "armRight", "type": "Transform", "property": "localEulerAngles", "interpolation": "linear",
-             "keys": [{"t": t, "v": [0, 0, z]} for t, z in right_z]}]
-
-
-def officer_anim():
-    """Idle breathing; the stiff pose of a locked skin; the show of a skin just got (arms thrown
-    up twice); the wear pose (a salute held), both back to idle when done."""
-    breathe = [{"path": "body", "type": "Transform", "property": "localScale", "interpolation": "linear",
-                "keys": [{"t": 0, "v": [0.5, 0.6, 0.28]}, {"t": 1, "v": [0.52, 0.61, 0.29]},
-                         {"t": 2, "v": [0.5, 0.6, 0.28]}]}]
-    return {"defaultState": "Idle", "states": [
-        {"name": "Idle", "clip": {"length": 2, "loop": True,
-                                  "curves": breathe + arms([(0, 4), (2, 4)], [(0, -4), (2, -4)])}},
-        {"name": "LockIdle", "clip": {"length": 1, "loop": True, "curves": arms([(0, 0), (1, 0)], [(0, 0), (1, 0)])}},
-        {"name": "SkinShow", "clip": {"length": 1.2, "loop": False, "curves": arms(
-            [(0, 0), (0.3, -150), (0.6, -20), (0.9, -150), (1.2, 0)],
-            [(0, 0), (0.3, 150), (0.6, 20), (0.9, 150), (1.2, 0)])}},
-        {"name": "Victory", "clip": {"length": 1, "loop": False, "curves": arms(
-            [(0, 0), (0.2, -160), (0.8, -160), (1, 0)], [(0, 0), (0.2, 160), (0.8, 160), (1, 0)])}},
-    ], "transitions": [{"from": "SkinShow", "to": "Idle", "hasExitTime": True, "exitTime": 1},
-                       {"from": "Victory", "to": "Idle", "hasExitTime": True, "exitTime": 1}]}
 
 
 def taizi():
@@ -102,38 +50,6 @@ def skin_group():
         "children": [{"include": "NewRole/taizi", "name": "taizi", "active": False}]
                     + [{"include": "NewRole/Woman/womanRole%d" % i, "name": "womanRole%d" % i, "active": False}
                        for i in range(1, 16)]}
-
-
-def label(name, value, size=48, color="#FFFFFF", node_rect=None, outline=False):
-    comps = [{"type": "CanvasRenderer"},
-             {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": "MiddleCenter",
-              "raycastTarget": False}]
-    if outline:
-        comps.append({"type": "Outline"})
-    return {"name": name, "rect": node_rect or stretch(), "components": comps}
-
-
-def picture(name, color, node_rect, children=None, active=True):
-    node = {"name": name, "rect": node_rect, "components": [{"type": "CanvasRenderer"}, image(color, touch=False)]}
-    if children:
-        node["children"] = children
-    if not active:
-        node["active"] = False
-    return node
-
-
-def button(name, color, node_rect, sound=True, video=False, children=None, active=True):
-    comps = [{"type": "CanvasRenderer"}, image(color), {"type": "Button"}]
-    if sound:
-        comps.append({"type": "ButtonSoundEffect"})
-    if video:
-        comps.append({"type": "VideoButton"})
-    node = {"name": name, "rect": node_rect, "components": comps}
-    if children:
-        node["children"] = children
-    if not active:
-        node["active"] = False
-    return node
 
 
 ACTION = rect((0.5, 0), size=(520, 150), pos=(0, 260))
@@ -213,7 +129,6 @@ def skin_house():
 FILES = {"NewRole/Woman/womanRole%d" % i: officer(i) for i in SKINS}
 FILES.update({
     "NewRole/taizi": taizi,
-    ANIM: officer_anim,
     "NewRole/SkinGroup": skin_group,
     "UI/SkinUI": skin_ui,
     "UI/SkinHouseUI": skin_house_ui,

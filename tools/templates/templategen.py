@@ -1,28 +1,12 @@
-"""Shared pieces of the template generators: rect blocks, common components and the
-write-or-check driver. Each generator keeps only what its own screens or scenes look like."""
+"""The write-or-check driver of the template generators. The building blocks (nodes, widgets,
+meshes, curves) are in blocks.py; the names below stay importable from here for older callers."""
 import json
 import os
 import sys
 
+from blocks import image, rect, stretch  # noqa: F401  (re-exported)
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
-
-
-def rect(anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), size=(100, 100), pos=(0, 0)):
-    return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max or anchor_min), "pivot": list(pivot),
-            "sizeDelta": list(size), "anchoredPosition": list(pos)}
-
-
-def stretch():
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0],
-            "anchoredPosition": [0, 0]}
-
-
-def image(color, touch=True):
-    """An Image component; with touch False it lets taps through to what lies below."""
-    c = {"type": "Image", "color": color}
-    if not touch:
-        c["raycastTarget"] = False
-    return c
 
 
 def run(files, argv=None):

@@ -1,12 +1,17 @@
 #include "engine/backend/sdl/GlDevice.h"
 
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 namespace engine::sdl {
 
 namespace {
 
-const char* kSurfaceVertex = R"(#version 330 core
+// Lighting is worked out per vertex: the kit's low-poly meshes are flat-shaded (each face has
+// its own vertices), so this looks the same as per pixel and spares the rasteriser the work.
+// Lit surfaces: without a scene light, the fixed sun and a flat fill; with one, its sun plus a
+// hemisphere ambient (sky colour for faces turned up, ground colour for faces turned down).
+const char* kSurfaceVertex = R"(
 in vec3 aPosition;
 in vec3 aNormal;
 in vec2 aUv;
@@ -16,7 +21,11 @@ uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform float uOutline;
 uniform vec2 uViewport;
-out vec3 vNormal;
+uniform vec3 uLightDir;
+uniform float uAmbient;
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vWorld;
@@ -31,95 +40,116 @@ void main() {
     if (len > 1e-6) clip.xy += d / len * uOutline * 2.0 / uViewport * clip.w;
   }
   gl_Position = clip;
-  vNormal = n;
   vUv = aUv;
   vColor = aColor;
+#if LIT
+  float nl = length(n);
+#if SCENE_LIGHT
+  vec3 un = nl > 1e-6 ? n / nl : vec3(0.0, 1.0, 0.0);
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, un.y * 0.5 + 0.5);
+  vColor.rgb *= ambient + uSunColor * max(dot(un, -uLightDir), 0.0);
+#else
+  float d = nl > 1e-6 ? max(dot(n / nl, -uLightDir), 0.0) : 1.0;
+  vColor.rgb *= uAmbient + (1.0 - uAmbient) * d;
+#endif
+#endif
   vWorld = world.xyz;
 }
 )";
-
-// Lit surfaces: without a scene light, the fixed sun and a flat fill; with one, its sun plus a
-// hemisphere ambient (sky colour for faces turned up, ground colour for faces turned down).
-// Fog fades scene surfaces toward the fog colour with their distance from the eye.
-const char* kSurfaceFragment = R"(#version 330 core
-in vec3 vNormal;
+// One program per combination of what a surface needs, so that a software rasteriser shades
+// each pixel with only that: a flat interface box is one multiply, not a lit, fogged texture.
+// Fog fades scene surfaces toward the fog colour with their distance from the eye (per pixel:
+// the ground's triangles are far larger than the fog's range).
+const char* kSurfaceFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vWorld;
 uniform sampler2D uTexture;
-uniform int uCoverage;
 uniform vec4 uColor;
-uniform int uLit;
-uniform int uSceneLight;
-uniform vec3 uLightDir;
-uniform float uAmbient;
-uniform vec3 uSunColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
-uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform vec3 uEye;
 out vec4 fragColor;
 void main() {
-  vec4 t = texture(uTexture, vUv);
-  if (uCoverage == 1) t = vec4(1.0, 1.0, 1.0, t.r);
-  vec4 c = uColor * vColor * t;
-  if (uLit == 1) {
-    float len = length(vNormal);
-    if (uSceneLight == 1) {
-      vec3 n = len > 1e-6 ? vNormal / len : vec3(0.0, 1.0, 0.0);
-      vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-      c.rgb *= ambient + uSunColor * max(dot(n, -uLightDir), 0.0);
-    } else {
-      float d = len > 1e-6 ? max(dot(vNormal / len, -uLightDir), 0.0) : 1.0;
-      c.rgb *= uAmbient + (1.0 - uAmbient) * d;
-    }
-  }
-  if (uFog == 1) {
-    float f = smoothstep(uFogRange.x, uFogRange.y, distance(vWorld, uEye));
-    c.rgb = mix(c.rgb, uFogColor, f);
-  }
+  vec4 c = uColor * vColor;
+#if COVERAGE
+  c.a *= texture(uTexture, vUv).r;
+#elif TEXTURED
+  c *= texture(uTexture, vUv);
+#endif
+#if FOG
+  float f = smoothstep(uFogRange.x, uFogRange.y, distance(vWorld, uEye));
+  c.rgb = mix(c.rgb, uFogColor, f);
+#endif
   fragColor = c;
 }
 )";
 
+std::string VariantSource(const char* body, int key) {
+  std::string src = "#version 330 core\n";
+  src += "#define COVERAGE " + std::to_string((key & GlDevice::kCoverage) ? 1 : 0) + "\n";
+  src += "#define TEXTURED " + std::to_string((key & GlDevice::kTextured) ? 1 : 0) + "\n";
+  src += "#define LIT " + std::to_string((key & GlDevice::kLit) ? 1 : 0) + "\n";
+  src += "#define SCENE_LIGHT " + std::to_string((key & GlDevice::kSceneLight) ? 1 : 0) + "\n";
+  src += "#define FOG " + std::to_string((key & GlDevice::kFog) ? 1 : 0) + "\n";
+  return src + body;
+}
+
 }  // namespace
 
-GlDevice::GlDevice() : surface_(kSurfaceVertex, kSurfaceFragment, "surface") {
-  surface_.Use();
-  surface_.Set("uTexture", 0);
-  surface_.Set("uLightDir", glm::normalize(kLightDirection));
-  surface_.Set("uAmbient", kAmbient);
+GlDevice::GlDevice() { Program(0); }  // a shader that does not build fails here, not mid-frame
+GlDevice::~GlDevice() = default;
+
+GlShader& GlDevice::Program(int key) {
+  Variant& v = variants_[static_cast<size_t>(key)];
+  if (!v.shader) {
+    const std::string vs = VariantSource(kSurfaceVertex, key), fs = VariantSource(kSurfaceFragment, key);
+    v.shader = std::make_unique<GlShader>(vs.c_str(), fs.c_str(), "surface");
+    v.shader->Use();
+    v.shader->Set("uTexture", 0);
+    v.shader->Set("uAmbient", kAmbient);
+    v.lightingVersion = 0;
+  }
+  v.shader->Use();
+  if (v.lightingVersion != lightingVersion_) {
+    const SceneLighting& l = lighting_;
+    v.shader->Set("uLightDir", l.on ? l.sunDirection : glm::normalize(kLightDirection));
+    v.shader->Set("uSunColor", l.sunColor);
+    v.shader->Set("uAmbientSky", l.ambientSky);
+    v.shader->Set("uAmbientGround", l.ambientGround);
+    v.shader->Set("uFogColor", l.fogColor);
+    v.shader->Set("uFogRange", Vector2(l.fogStart, l.fogEnd));
+    v.shader->Set("uEye", l.eye);
+    v.lightingVersion = lightingVersion_;
+  }
+  return *v.shader;
 }
 
 void GlDevice::SetLighting(const SceneLighting& l) {
   lighting_ = l;
-  surface_.Use();
-  surface_.Set("uSceneLight", l.on ? 1 : 0);
-  surface_.Set("uLightDir", l.on ? l.sunDirection : glm::normalize(kLightDirection));
-  surface_.Set("uSunColor", l.sunColor);
-  surface_.Set("uAmbientSky", l.ambientSky);
-  surface_.Set("uAmbientGround", l.ambientGround);
-  surface_.Set("uFogColor", l.fogColor);
-  surface_.Set("uFogRange", Vector2(l.fogStart, l.fogEnd));
-  surface_.Set("uEye", l.eye);
+  ++lightingVersion_;
 }
 
 void GlDevice::Draw(const GlGeometry& geometry, const SurfaceParams& p) {
-  surface_.Use();
-  surface_.Set("uModel", p.model);
-  surface_.Set("uViewProj", p.viewProjection);
+  const bool textured = p.texture != 0 && p.texture != textures_.white().id;
+  int key = 0;
+  if (p.coverage) key |= kCoverage;
+  if (textured && !p.coverage) key |= kTextured;
+  if (p.lit) key |= kLit;
+  if (p.lit && lighting_.on) key |= kSceneLight;
+  if (p.fog && lighting_.fog) key |= kFog;
+  GlShader& shader = Program(key);
+  shader.Set("uModel", p.model);
+  shader.Set("uViewProj", p.viewProjection);
   const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(p.model)));
-  glUniformMatrix3fv(surface_.Location("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normal));
-  surface_.Set("uColor", p.color);
-  surface_.Set("uCoverage", p.coverage ? 1 : 0);
-  surface_.Set("uLit", p.lit ? 1 : 0);
-  surface_.Set("uOutline", p.outlinePixels);
-  surface_.Set("uFog", p.fog && lighting_.fog ? 1 : 0);
-  surface_.Set("uViewport", p.viewport);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, p.texture ? p.texture : textures_.white().id);
+  glUniformMatrix3fv(shader.Location("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normal));
+  shader.Set("uColor", p.color);
+  shader.Set("uOutline", p.outlinePixels);
+  shader.Set("uViewport", p.viewport);
+  if (textured || p.coverage) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, p.texture);
+  }
   geometry.Draw();
   ++drawCalls_;
 }

@@ -2,6 +2,7 @@
 // What the scene and interface passes share on the GPU: the surface program (lit or unlit,
 // coloured, textured, with an outline extrusion), the picture cache, the glyph atlas and a
 // scratch geometry for everything built on the CPU each frame. Also counts draws for the bench.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -42,6 +43,7 @@ struct SceneLighting {
 class GlDevice {
  public:
   GlDevice();
+  ~GlDevice();
 
   void Draw(const GlGeometry& geometry, const SurfaceParams& p);
   // Uploads to the scratch geometry and draws at once.
@@ -60,8 +62,18 @@ class GlDevice {
   static constexpr Vector3 kLightDirection{0.3f, -1.0f, 0.55f};
   static constexpr float kAmbient = 0.5f;
 
+  // What a surface program does per pixel; one program for each combination, built on first use.
+  static constexpr int kCoverage = 1, kTextured = 2, kLit = 4, kSceneLight = 8, kFog = 16;
+
  private:
-  GlShader surface_;
+  struct Variant {
+    std::unique_ptr<GlShader> shader;
+    std::uint64_t lightingVersion = 0;
+  };
+  GlShader& Program(int key);
+
+  std::array<Variant, 32> variants_;
+  std::uint64_t lightingVersion_ = 1;
   GlTextureCache textures_;
   GlyphAtlas glyphs_;
   GlGeometry scratch_;

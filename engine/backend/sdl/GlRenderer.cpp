@@ -88,7 +88,10 @@ void GlRenderer::Draw(Engine& engine, unsigned int target, int w, int h) {
   glDisable(GL_SCISSOR_TEST);
   device_->SetLighting({});  // the interface has no fog
   if (engine.FindService<UiService>()) ui_->Draw(w, h, *scene_);
-  if (SdkServices* sdk = engine.FindService<SdkServices>()) ui_->DrawAdOverlay(sdk->ads().Overlay(), w, h);
+  if (SdkServices* sdk = engine.FindService<SdkServices>()) {
+    ui_->DrawBanner(sdk->ads().Banner(), w, h);
+    ui_->DrawAdOverlay(sdk->ads().Overlay(), w, h);
+  }
   scene_->EndFrame();
   lastDrawCalls_ = device_->drawCalls();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

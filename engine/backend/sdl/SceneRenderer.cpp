@@ -38,23 +38,6 @@ constexpr int kTextMeshPixels = 48;
 constexpr float kTextMeshUnit = TextMesh::kAdvance / (10.0f * 0.55f);
 constexpr int kDefaultTextMeshSize = 10;
 
-std::uint64_t Fnv(std::uint64_t h, const void* data, size_t bytes) {
-  const auto* p = static_cast<const unsigned char*>(data);
-  for (size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
-  return h;
-}
-
-// Content hash, so a mesh edited in place (or a new mesh at a freed address) uploads again.
-std::uint64_t HashMesh(const Mesh& m) {
-  std::uint64_t h = 1469598103934665603ull;
-  h = Fnv(h, m.vertices().data(), m.vertices().size() * sizeof(Vector3));
-  h = Fnv(h, m.normals().data(), m.normals().size() * sizeof(Vector3));
-  h = Fnv(h, m.uv().data(), m.uv().size() * sizeof(Vector2));
-  h = Fnv(h, m.colors().data(), m.colors().size() * sizeof(Color));
-  h = Fnv(h, m.triangles().data(), m.triangles().size() * sizeof(int));
-  return h;
-}
-
 // Smooth normals from the faces, for meshes that came without any.
 std::vector<Vector3> FaceNormals(const std::vector<Vector3>& v, const std::vector<int>& t) {
   std::vector<Vector3> n(v.size(), Vector3(0));
@@ -148,7 +131,6 @@ SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::BeginFrame(Engine& engine) {
   ++frame_;
-  hashedThisFrame_.clear();
   particles_.clear();
   outlines_.clear();
   blobs_.clear();
@@ -181,21 +163,16 @@ void SceneRenderer::EndFrame() {
 }
 
 GlGeometry& SceneRenderer::GeometryOf(const Mesh& mesh) {
-  std::uint64_t hash = 0;
-  if (auto h = hashedThisFrame_.find(&mesh); h != hashedThisFrame_.end()) {
-    hash = h->second;
-  } else {
-    hash = HashMesh(mesh);
-    hashedThisFrame_.emplace(&mesh, hash);
-  }
   MeshEntry& e = meshes_[&mesh];
   e.lastUsed = frame_;
-  if (e.hash != hash || e.geometry.indexCount() == 0) {
+  // The revision changes with every edit and differs between meshes, so an edited mesh (or a
+  // new one at a freed address) uploads again.
+  if (e.revision != mesh.revision() || e.geometry.indexCount() == 0) {
     std::vector<GlVertex> vertices;
     std::vector<std::uint32_t> indices;
     BuildVertices(mesh, mesh.vertices(), vertices, indices);
     e.geometry.Upload(vertices, indices, false);
-    e.hash = hash;
+    e.revision = mesh.revision();
   }
   return e.geometry;
 }

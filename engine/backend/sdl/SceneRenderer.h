@@ -68,7 +68,7 @@ class SceneRenderer {
  private:
   struct MeshEntry {
     GlGeometry geometry;
-    std::uint64_t hash = 0;
+    std::uint64_t revision = 0;
     std::int64_t lastUsed = 0;
   };
 
@@ -87,7 +87,6 @@ class SceneRenderer {
 
   GlDevice& device_;
   std::unordered_map<const Mesh*, MeshEntry> meshes_;
-  std::unordered_map<const Mesh*, std::uint64_t> hashedThisFrame_;
   std::int64_t frame_ = 0;
   // This frame's drawables that do not come through the render list.
   std::vector<Handle<ParticleSystem>> particles_;

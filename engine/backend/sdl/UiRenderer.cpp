@@ -7,6 +7,7 @@
 #include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/sdk/AdOverlay.h"
+#include "engine/sdk/LocalAdMediation.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
@@ -244,7 +245,12 @@ void UiRenderer::DrawItem(const UiDrawItem& item, Graphic& graphic) {
     if (isText) mesh = TextMeshOf(*dynamic_cast<Text*>(&graphic), rect, std::max(std::abs(rt->lossyScale().y), 1e-6f), item.color, device_.glyphs());
   }
   p.color = isText ? Color::White() : item.color;
+  // A solid box of one opaque colour covers what is under it: no blending, which on a software
+  // rasteriser spares reading back every pixel it covers.
+  const bool solid = !isText && item.color.a >= 1.0f && (p.texture == 0 || p.texture == device_.textures().white().id);
+  if (solid) glDisable(GL_BLEND);
   device_.DrawImmediate(mesh.first, mesh.second, p);
+  if (solid) glEnable(GL_BLEND);
 }
 
 void UiRenderer::DrawQuad(const Rect& r, const Color& c) {
@@ -286,8 +292,24 @@ Rect UiRenderer::AdCloseButton(int width, int height) {
   return {static_cast<float>(width) - side - margin, static_cast<float>(height) - side - margin, side, side};
 }
 
-void UiRenderer::DrawAdOverlay(const AdOverlay& overlay, int width, int height) {
-  if (!overlay.IsShowing()) return;
+Rect UiRenderer::BannerRect(const BannerState& banner, int width, int height) {
+  if (!banner.OnScreen()) return {};
+  // Sizes in the networks' density-independent points, on a screen 360 points wide.
+  const float dp = static_cast<float>(width) / 360.0f;
+  float w = 320, h = 50;
+  switch (banner.size) {
+    case BannerSize::Banner: break;
+    case BannerSize::Large: h = 100; break;
+    case BannerSize::Rectangle: w = 300, h = 250; break;
+    case BannerSize::Smart: w = 360; break;
+  }
+  const float pw = std::min(w * dp, static_cast<float>(width)), ph = h * dp;
+  const float x = (static_cast<float>(width) - pw) * 0.5f;
+  const float y = banner.position == BannerPosition::Top ? static_cast<float>(height) - ph : 0.0f;
+  return {x, y, pw, ph};
+}
+
+void UiRenderer::BeginAdPass(int width, int height) {
   viewport_ = {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
   projection_ = glm::ortho(0.0f, viewport_.x, 0.0f, viewport_.y, -1.0f, 1.0f);
   glViewport(0, 0, width, height);
@@ -295,6 +317,23 @@ void UiRenderer::DrawAdOverlay(const AdOverlay& overlay, int width, int height) 
   glDisable(GL_STENCIL_TEST);
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_BLEND);
+}
+
+void UiRenderer::DrawBanner(const BannerState& banner, int width, int height) {
+  const Rect r = BannerRect(banner, width, height);
+  if (r.width <= 0 || r.height <= 0) return;
+  BeginAdPass(width, height);
+  // The overlay's look, in a strip: the dark frame and the bright card with its label.
+  DrawQuad(r, {0.08f, 0.09f, 0.14f, 1});
+  const float inset = r.height * 0.08f;
+  DrawQuad({r.x + inset, r.y + inset, r.width - 2 * inset, r.height - 2 * inset}, {0.95f, 0.75f, 0.2f, 1});
+  const float text = r.height * 0.4f;
+  DrawString("Advertisement", {r.x + inset * 3, r.y + (r.height - text) * 0.5f + text * 0.2f}, text, {0.1f, 0.1f, 0.1f, 1});
+}
+
+void UiRenderer::DrawAdOverlay(const AdOverlay& overlay, int width, int height) {
+  if (!overlay.IsShowing()) return;
+  BeginAdPass(width, height);
   const float w = viewport_.x, h = viewport_.y;
   DrawQuad({0, 0, w, h}, {0.08f, 0.09f, 0.14f, 0.96f});
   // A stand-in "advert": a bright card in the middle, so it is plain that an ad is playing.

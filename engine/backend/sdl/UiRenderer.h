@@ -3,7 +3,7 @@
 // sliced or filled; texts glyph by glyph from the atlas at the pixel size they show at; outline
 // effects; rect masks as scissors and stencil masks as nested stencil values; canvas-group alpha
 // (already in the draw colour); the lines and particles of each canvas after its graphics; and
-// the ad stand-in's overlay above everything.
+// the ad stand-in's banner and full-screen overlay above everything.
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@
 
 namespace engine {
 class AdOverlay;
+struct BannerState;
 class Engine;
 class Graphic;
 struct UiDrawItem;
@@ -29,6 +30,10 @@ class UiRenderer {
   void DrawAdOverlay(const AdOverlay& overlay, int width, int height);
   // Where the overlay's close button sits, in pixels with the origin at the bottom left.
   static Rect AdCloseButton(int width, int height);
+  // The banner stand-in, while it is on screen: a strip across the bottom (or top) of the frame.
+  void DrawBanner(const BannerState& banner, int width, int height);
+  // Where it sits, in pixels with the origin at the bottom left; empty while it is not on screen.
+  static Rect BannerRect(const BannerState& banner, int width, int height);
 
   // One line of text with its left end on the baseline at `pen` (pixels, origin bottom left).
   void DrawString(const std::string& utf8, Vector2 pen, float pixelSize, const Color& color);
@@ -36,6 +41,8 @@ class UiRenderer {
  private:
   void DrawItem(const UiDrawItem& item, Graphic& graphic);
   void DrawQuad(const Rect& r, const Color& c);
+  // Screen pixels, no depth, stencil or scissor: the ad stand-ins draw over everything.
+  void BeginAdPass(int width, int height);
 
   GlDevice& device_;
   Matrix4 projection_{1.0f};

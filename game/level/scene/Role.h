@@ -51,8 +51,7 @@ class Role : public engine::Component {
   static void Describe(engine::TypeBuilder<Role>& t);
 
   static constexpr float shootTime = 0.15f;
-  static constexpr const char* kEyebrowPath =
-      "mixamorig:Hips/mixamorig:Spine/mixamorig:Spine1/mixamorig:Spine2/mixamorig:Neck/mixamorig:Head/eyebrow";
+  static constexpr const char* kEyebrowPath = "model/hips/spine/head/eyebrow";
   // Pedestal height at the checkpoint, and how far above its pedestal a locked model stands.
   static constexpr float kMapTaiziHeight = 0.1f;
   static constexpr float kAboveTaizi = 0.135f;

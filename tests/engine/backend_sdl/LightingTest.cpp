@@ -122,6 +122,9 @@ TEST_F(LightingTest, VertexColoursMultiplyTheMaterialColour) {
   auto mesh = cube->GetComponent<MeshFilter>()->mesh();
   mesh->SetColors(std::vector<Color>(static_cast<size_t>(mesh->vertexCount()), Color{0, 1, 1, 1}));
   EXPECT_TRUE(Near(Centre(Frame()), {0, 0.5f, 1, 1}));
+  // An edit of the drawn mesh reaches the screen on the next frame.
+  mesh->SetColors(std::vector<Color>(static_cast<size_t>(mesh->vertexCount()), Color{1, 1, 0, 1}));
+  EXPECT_TRUE(Near(Centre(Frame()), {1, 0.5f, 0, 1}));
 }
 
 }  // namespace

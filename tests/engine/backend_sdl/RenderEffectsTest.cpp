@@ -3,6 +3,8 @@
 #include "WindowFixture.h"
 #include "engine/render/OutlineHighlight.h"
 #include "engine/render/RadialBlur.h"
+#include "engine/sdk/SdkServices.h"
+#include "engine/backend/sdl/UiRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -94,6 +96,39 @@ TEST_F(RenderEffectsTest, RadialBlurSmearsOnlyWhileItsRadiusIsSet) {
   EXPECT_LT(smeared, 0.9f) << "dark pulled out over the white edge";
   EXPECT_GT(smeared, 0.1f);
   EXPECT_EQ(PixelUp(Frame(), 20, 20).r, 1.0f) << "white corners stay white";
+}
+
+}  // namespace
+
+namespace {
+
+// A banner reported on screen is drawn there: a strip across the bottom, over the game.
+TEST_F(RenderEffectsTest, TheBannerOnScreenIsDrawnAtTheBottom) {
+  MakeCamera({0, 0, -5}, Color::White());
+  SdkConfig config;
+  config.ads.banner.loadSeconds = 0;
+  SdkServices::UseConfig(config);
+  LocalAdMediation& ads = engine_->Service<SdkServices>().ads();
+  SdkServices::UseConfig(std::nullopt);
+  const Color banner{0.95f, 0.75f, 0.2f, 1};
+  auto at = [](const sdl::Picture& p, float y) { return PixelUp(p, 20, static_cast<int>(y)); };
+
+  ads.LoadBanner(BannerSize::Smart, BannerPosition::Bottom);
+  sdl::Picture p = Frame();
+  ASSERT_TRUE(ads.Banner().OnScreen());
+  const Rect r = sdl::UiRenderer::BannerRect(ads.Banner(), kWidth, kHeight);
+  EXPECT_FLOAT_EQ(r.width, kWidth);
+  EXPECT_NEAR(r.height, 50.0f * kWidth / 360, 0.01f);
+  EXPECT_FLOAT_EQ(r.y, 0);
+  const Color inside = at(p, r.height * 0.5f);
+  EXPECT_NEAR(inside.r, banner.r, 0.05f);
+  EXPECT_NEAR(inside.b, banner.b, 0.05f);
+  EXPECT_NEAR(at(p, r.height + 20).b, 1, 0.05f) << "above the strip the game shows";
+
+  ads.HideBanner();
+  p = Frame();
+  EXPECT_NEAR(at(p, r.height * 0.5f).b, 1, 0.05f) << "a hidden banner is not drawn";
+  EXPECT_EQ(sdl::UiRenderer::BannerRect(ads.Banner(), kWidth, kHeight).width, 0);
 }
 
 }  // namespace

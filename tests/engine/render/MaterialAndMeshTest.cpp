@@ -152,10 +152,28 @@ TEST_F(RenderFixture, MeshFilesCarryVertexColoursAndTheClosedFlag) {
   EXPECT_EQ(m->colors()[0], Color(1, 0, 0, 1));
   EXPECT_EQ(m->colors()[1], Color(0, 1, 0, 0.5f));
   EXPECT_TRUE(m->closed());
-  // A copy (what a filter hands out for editing) keeps both.
+  // A copy (what a filter hands out for editing) keeps both, under a revision of its own; every
+  // edit of what the renderer uploads moves the revision on.
   Mesh copy = *m;
   EXPECT_EQ(copy.colors(), m->colors());
   EXPECT_TRUE(copy.closed());
+  EXPECT_NE(copy.revision(), m->revision());
+  std::uint64_t seen = copy.revision();
+  auto moved = [&] {
+    const bool changed = copy.revision() != seen;
+    seen = copy.revision();
+    return changed;
+  };
+  copy.SetColors({{0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}});
+  EXPECT_TRUE(moved()) << "colours";
+  copy.SetTriangles({0, 2, 1});
+  EXPECT_TRUE(moved()) << "triangles";
+  copy.RecalculateNormals();
+  EXPECT_TRUE(moved()) << "normals";
+  copy.SetUV({{0, 0}, {1, 0}, {0, 1}});
+  EXPECT_TRUE(moved()) << "uv";
+  copy.SetClosed(false);
+  EXPECT_FALSE(moved()) << "the closed flag is read at each draw, not uploaded";
   // Colours of another length go with a vertex change, as normals do.
   copy.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
   EXPECT_TRUE(copy.colors().empty());

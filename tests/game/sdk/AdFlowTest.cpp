@@ -5,9 +5,11 @@
 
 #include "GatewayFixture.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/automation/AutomationDriver.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/sdk/InterstitialTips.h"
 #include "game/sdk/VideoButton.h"
@@ -280,6 +282,61 @@ TEST_F(AdFlowTest, BonusMapIdIsTheDayOfEveryEvent) {
   for (int i : {0, 2, 3}) EXPECT_EQ(records[i].level, 2003);
   EXPECT_EQ(EventsSince(mark, "LevelOperation"), (std::vector<std::string>{"LevelOperation|2003|0|Arrest"}));
   EXPECT_EQ(EventsSince(mark, "Rewarded"), (std::vector<std::string>{"RewardedVideoClick|Gift_Progression|2003|"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A full-screen ad takes every touch until it closes: nothing beneath it is tapped, even by a
+// press that began before it came, and the automation driver refuses to tap through it.
+TEST_F(AdFlowTest, AFullScreenAdTakesEveryTouchUntilItCloses) {
+  Ready(5);
+  engine::GameObject* go = engine::GameObject::Create("under", engine::GameObject::Find("Canvas")->transform());
+  auto* rt = go->UseTransform<engine::RectTransform>();
+  rt->SetAnchorMin({0, 0});
+  rt->SetAnchorMax({1, 1});
+  rt->SetSizeDelta({0, 0});
+  go->AddComponent<engine::Image>();
+  int clicks = 0;
+  go->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+  const engine::Vector2 middle{Eng().screen().width / 2.0f, Eng().screen().height / 2.0f};
+  auto tap = [&] {
+    Eng().input().InjectPointerDown(middle);
+    Eng().Step();
+    Eng().input().InjectPointerUp(middle);
+    Eng().Step();
+  };
+  tap();
+  ASSERT_EQ(clicks, 1);
+
+  for (const bool rewarded : {false, true}) {
+    SCOPED_TRACE(rewarded ? "rewarded video" : "interstitial");
+    // Pressed before the ad, released while it is on screen.
+    Eng().input().InjectPointerDown(middle);
+    Eng().Step();
+    Q::InterstitialLastShowTime = -100;
+    ASSERT_TRUE(rewarded ? Q::ShowRewardedVideo(Q::RewardedVideoName::Extra_Cash, [] {})
+                         : Q::JustShowInterstitial(nullptr, nullptr));
+    Eng().RunFrames(2);
+    ASSERT_TRUE(Ads().Overlay().IsShowing());
+    Eng().input().InjectPointerUp(middle);
+    Eng().Step();
+    tap();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(Eng().input().pointerHeld());
+    const auto reply = engine::AutomationDriver::Of(Eng()).Execute("tap Canvas/under");
+    EXPECT_EQ(reply["ok"], false);
+    EXPECT_NE(reply["error"].get<std::string>().find("full-screen ad"), std::string::npos) << reply.dump();
+    EXPECT_EQ(clicks, 1);
+
+    Ads().CompleteCurrentAd();
+    Eng().RunFrames(3);
+    ASSERT_FALSE(Ads().Overlay().IsShowing());
+    tap();
+    EXPECT_EQ(clicks, 2);
+    clicks = 1;
+  }
 }
 
 }  // namespace

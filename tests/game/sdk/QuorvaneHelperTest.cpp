@@ -176,7 +176,9 @@ TEST_F(GatewayTest, IdleTimerShowsTheBadgeAndThenAnInterstitial) {
   Eng().RunSeconds(0.2f);
   ASSERT_FALSE(EventsSince(mark, "Interstitial").empty());
   EXPECT_EQ(EventsSince(mark, "Interstitial")[0], "InterstitialAdShow|3||");
-  // A touch restarts the count.
+  // Once the ad has closed (it takes every touch while it is up), a touch restarts the count.
+  Ads().CompleteCurrentAd();
+  Eng().RunFrames(3);
   Q::NoOpTime = 5;
   Eng().input().InjectPointerDown({10, 10});
   Eng().Step();

@@ -5,6 +5,10 @@
 #include "../core/GameFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Layers.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdk/SdkServices.h"
 #include "engine/time/Time.h"
@@ -191,3 +195,18 @@ TEST_F(StartUpRoadTest, GameStartsWithoutALoadingScreen) {
 }
 
 }  // namespace
+
+// The interface camera draws the interface only: the world seen through it again, flat and
+// orthographic, would lie over the main view.
+TEST_F(StartUpRoadTest, TheInterfaceCameraSeesOnlyTheInterfaceLayer) {
+  Launch(0.5);
+  StepUntilReady(2);
+  ASSERT_EQ(LevelMap(), 1);
+  engine::GameObject* ui = engine::GameObject::Find("UICamera");
+  engine::GameObject* main = engine::GameObject::Find("Main Camera");
+  ASSERT_TRUE(ui && main);
+  auto& render = engine::RenderService::Get();
+  EXPECT_FALSE(render.BuildRenderList(*main->GetComponent<engine::Camera>()).empty());
+  for (const engine::RenderItem& item : render.BuildRenderList(*ui->GetComponent<engine::Camera>()))
+    EXPECT_EQ(item.renderer->gameObject()->layer(), engine::Layers::NameToLayer("UI")) << item.renderer->gameObject()->transform()->Path();
+}

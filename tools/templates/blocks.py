@@ -1,0 +1,143 @@
+"""Building blocks of the template generators: one way to write a node, an interface widget, a
+mesh or an animation curve, shared by every generator (screens, scenes, home, skins, maps).
+
+Every helper returns plain JSON data (dicts and lists) in the engine's template format
+(engine/resources/TEMPLATES.md). Optional keys are written only when they differ from the
+engine's default, so the generated files stay short:
+
+    button("close", "#C0392B", rect((1, 1), size=(120, 120)), children=[label("x", "X")])
+    mesh("booth", "Cube", "#2E6FB7", pos=(-5.5, 1.25, 2), scale=(2, 2.5, 2))
+    include("Prefab/Map/Parts/MapBase", name="map7", overrides={"": {...}})
+
+The 3D model kit (tools/models/) builds the cars, people and props on top of `mesh` and `empty`.
+"""
+
+
+# ---- generic nodes and components ---------------------------------------------------------------
+
+def node(name, node_rect=None, components=None, children=None, active=True, **props):
+    """Any node. `node_rect` makes it an interface node; `props` are other node keys written as
+    they stand (position, rotation, scale, layer, tag)."""
+    n = {"name": name}
+    if not active:
+        n["active"] = False
+    for key in ("position", "rotation", "scale"):
+        if key in props:
+            n[key] = list(props.pop(key))
+    n.update(props)
+    if node_rect is not None:
+        n["rect"] = node_rect
+    if components:
+        n["components"] = list(components)
+    if children:
+        n["children"] = list(children)
+    return n
+
+
+def empty(name, pos=(0, 0, 0), rotation=(0, 0, 0), children=None, components=None, active=True):
+    """A placed 3D node with no looks of its own: an anchor, a group, a rig."""
+    return node(name, components=components, children=children, active=active, position=pos, rotation=rotation)
+
+
+def include(path, name=None, overrides=None, **props):
+    """A copy of another template, with `overrides` ({"node/path": {"active": false},
+    "node/path:Type": {"field": value}}) applied to it."""
+    n = {"include": path}
+    if name is not None:
+        n["name"] = name
+    n.update({k: v for k, v in props.items() if v is not None})
+    if overrides:
+        n["overrides"] = overrides
+    return n
+
+
+def component(kind, **fields):
+    c = {"type": kind}
+    c.update(fields)
+    return c
+
+
+# ---- interface ----------------------------------------------------------------------------------
+
+def rect(anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), size=(100, 100), pos=(0, 0)):
+    return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max or anchor_min), "pivot": list(pivot),
+            "sizeDelta": list(size), "anchoredPosition": list(pos)}
+
+
+def stretch():
+    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0],
+            "anchoredPosition": [0, 0]}
+
+
+def image(color, touch=True, **extra):
+    """An Image component; with touch False it lets taps through to what lies below."""
+    c = {"type": "Image", "color": color}
+    if not touch:
+        c["raycastTarget"] = False
+    c.update(extra)
+    return c
+
+
+def text(value, size=48, color="#FFFFFF", align="MiddleCenter", touch=True):
+    """A Text component."""
+    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
+    if not touch:
+        c["raycastTarget"] = False
+    return c
+
+
+def outline_of(style=True):
+    """An Outline component: True for the default edge, or a dict of its fields."""
+    return component("Outline", **(style if isinstance(style, dict) else {}))
+
+
+def label(name, value, size=48, color="#FFFFFF", node_rect=None, outline=None, align="MiddleCenter",
+          fitter=False, children=None, active=True):
+    """A text node that never takes touches, so a tap on a label reaches its button. Nodes named
+    after a text key ("@1082") get their text from the text table when the screen opens."""
+    comps = [{"type": "CanvasRenderer"}, text(value, size, color, align, touch=False)]
+    if outline:
+        comps.append(outline_of(outline))
+    if fitter:
+        comps.append({"type": "ContentSizeFitter", "verticalFit": "PreferredSize"})
+    return node(name, node_rect or stretch(), comps, children, active)
+
+
+def picture(name, color, node_rect, animated=None, children=None, active=True, extra=None, **image_extra):
+    """A coloured rectangle that lets taps through; `animated` names the animator controller that
+    moves it."""
+    comps = [{"type": "CanvasRenderer"}, image(color, touch=False, **image_extra)]
+    if animated:
+        comps.append({"type": "Animator", "controller": animated})
+    comps += extra or []
+    return node(name, node_rect, comps, children, active)
+
+
+def button(name, color, node_rect, sound=True, video=False, children=None, active=True, extra=None):
+    """A tappable rectangle; `sound` adds the click, `video` makes it a rewarded-video button."""
+    comps = [{"type": "CanvasRenderer"}, image(color), {"type": "Button"}]
+    if sound:
+        comps.append({"type": "ButtonSoundEffect"})
+    if video:
+        comps.append({"type": "VideoButton"})
+    comps += extra or []
+    return node(name, node_rect, comps, children, active)
+
+
+# ---- 3D -----------------------------------------------------------------------------------------
+
+def mesh(name, primitive, color, pos=(0, 0, 0), scale=(1, 1, 1), rotation=(0, 0, 0), kind="lit", active=True,
+         components=None, children=None):
+    """A shape drawn in one flat material: a primitive ("Cube", "Cylinder", ...) or a mesh asset."""
+    comps = [{"type": "MeshFilter", "mesh": primitive},
+             {"type": "MeshRenderer", "materials": [{"kind": kind, "color": color}]}] + list(components or [])
+    return node(name, components=comps, children=children, active=active, position=pos, rotation=rotation,
+                scale=scale)
+
+
+# ---- animation ----------------------------------------------------------------------------------
+
+def curve(path, kind, prop, keys, interpolation="linear"):
+    """One animated property: `keys` are (time, value) pairs."""
+    return {"path": path, "type": kind, "property": prop, "interpolation": interpolation,
+            "keys": [{"t": t, "v": v} for t, v in keys]}
