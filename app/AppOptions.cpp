@@ -40,7 +40,12 @@ std::string AppOptions::Usage() {
          "  --assets DIR           play the content in DIR instead of the shipped assets\n"
          "  --lint                 check the content (every template and what it names), print one line per\n"
          "                         fault and exit 1 when there is any\n"
-         "  --help                 this text\n";
+         "  --help                 this text\n"
+         "\n"
+         "In the window the left mouse button is the finger. Escape is the phone's back key: releasing it\n"
+         "quits the game at any moment. The game is saved as you play, in prefs.json in\n"
+         "$XDG_DATA_HOME/checkpoint (~/.local/share/checkpoint when XDG_DATA_HOME is not set), or in\n"
+         "the folder given by --data-dir.\n";
 }
 
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string* error) {

@@ -52,3 +52,41 @@ function(checkpoint_test NAME)
   target_link_libraries(${NAME} PRIVATE checkpoint_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "CHECKPOINT_TEST=1")
 endfunction()
+
+# One precompiled header for every C++ target: the standard library, JSON and GLM headers that
+# nearly every source includes. The targets reuse the one built for checkpoint_pch (they all
+# share checkpoint_options' flags); those over the desktop backend get their own, since its
+# libraries' flags define C library macros. -Winvalid-pch says so when one cannot be used.
+option(CHECKPOINT_PCH "Precompile the headers most sources include" ON)
+set(CHECKPOINT_PCH_HEADERS
+    <algorithm> <array> <chrono> <cmath> <cstdint> <functional> <map> <memory> <optional>
+    <set> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>
+    <nlohmann/json.hpp> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <glm/gtc/matrix_transform.hpp>)
+function(checkpoint_precompile_everything)
+  if(NOT CHECKPOINT_PCH)
+    return()
+  endif()
+  add_library(checkpoint_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
+  target_link_libraries(checkpoint_pch PRIVATE checkpoint_options nlohmann_json::nlohmann_json glm::glm)
+  target_compile_options(checkpoint_options INTERFACE $<$<COMPILE_LANGUAGE:CXX>:-Winvalid-pch>)
+  target_precompile_headers(checkpoint_pch PRIVATE ${CHECKPOINT_PCH_HEADERS})
+  set(_dirs ${CMAKE_SOURCE_DIR})
+  while(_dirs)
+    list(POP_FRONT _dirs _dir)
+    get_property(_subs DIRECTORY ${_dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND _dirs ${_subs})
+    get_property(_targets DIRECTORY ${_dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(_t ${_targets})
+      get_target_property(_type ${_t} TYPE)
+      if(_t STREQUAL "checkpoint_pch" OR NOT (_type STREQUAL "STATIC_LIBRARY" OR _type STREQUAL "EXECUTABLE"))
+        continue()
+      endif()
+      get_target_property(_links ${_t} LINK_LIBRARIES)
+      if(_t STREQUAL "engine_backend_sdl" OR "engine_backend_sdl" IN_LIST _links)
+        set_property(TARGET ${_t} PROPERTY PRECOMPILE_HEADERS ${CHECKPOINT_PCH_HEADERS})
+      else()
+        set_property(TARGET ${_t} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM checkpoint_pch)
+      endif()
+    endforeach()
+  endwhile()
+endfunction()

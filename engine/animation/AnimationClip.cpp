@@ -11,6 +11,7 @@
 #include "engine/core/JsonInput.h"
 #include "engine/core/Log.h"
 #include "engine/render/AssetPath.h"
+#include "engine/math/Json.h"
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonInput.h"
+#include "engine/math/Json.h"
 
 namespace engine {
 

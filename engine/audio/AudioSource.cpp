@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace engine {
 

@@ -376,7 +376,11 @@ nlohmann::json AutomationDriver::Mark() {
     std::map<std::string, std::uint64_t, std::less<>> positions;
     for (const auto& [name, source] : eventSources_) positions[name] = source.position();
     marks_.push_back(std::move(positions));
-    return nlohmann::json(marks_.size());
+    if (marks_.size() > kKeepMarks) {
+      marks_.pop_front();
+      ++marksDropped_;
+    }
+    return nlohmann::json(MarksTaken());
   });
 }
 nlohmann::json AutomationDriver::Events(std::optional<std::uint64_t> mark, std::string_view source) {
@@ -695,9 +699,12 @@ nlohmann::json AutomationDriver::DoPrefsDelete(std::string_view key) {
 
 nlohmann::json AutomationDriver::DoEvents(std::optional<std::uint64_t> mark, std::string_view source) {
   if (eventSources_.empty()) throw VerbError("no event log is attached to this driver (the SDK adapter adds analytics and sdk)");
-  const std::uint64_t m = mark ? *mark : marks_.size();
-  if (m > marks_.size())
-    throw VerbError("no mark " + std::to_string(m) + " (" + std::to_string(marks_.size()) + " taken so far)");
+  const std::uint64_t m = mark ? *mark : MarksTaken();
+  if (m > MarksTaken())
+    throw VerbError("no mark " + std::to_string(m) + " (" + std::to_string(MarksTaken()) + " taken so far)");
+  if (m > 0 && m <= marksDropped_)
+    throw VerbError("mark " + std::to_string(m) + " is too old: only the last " + std::to_string(kKeepMarks) +
+                    " marks are kept (" + std::to_string(marksDropped_ + 1) + " to " + std::to_string(MarksTaken()) + ")");
   nlohmann::json out = nlohmann::json::object();
   bool found = source.empty();
   for (const auto& [name, src] : eventSources_) {
@@ -705,7 +712,7 @@ nlohmann::json AutomationDriver::DoEvents(std::optional<std::uint64_t> mark, std
     found = true;
     std::uint64_t position = 0;  // mark 0, or a log attached after the mark: from its start
     if (m > 0)
-      if (auto it = marks_[m - 1].find(name); it != marks_[m - 1].end()) position = it->second;
+      if (const auto& taken = marks_[m - 1 - marksDropped_]; taken.contains(name)) position = taken.find(name)->second;
     out[name] = src.since(position);
   }
   if (!found) {

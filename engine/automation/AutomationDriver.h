@@ -19,6 +19,7 @@
 // Only step, wait, waitfor and the input verbs (tap, press, move, release, drag, back) run
 // frames; everything else acts between two frames.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -31,6 +32,7 @@
 
 #include "engine/automation/AutomationSeams.h"
 #include "engine/automation/VerbArgs.h"
+#include "engine/automation/VerbError.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -175,8 +177,12 @@ class AutomationDriver : public EngineService {
   ScreenshotWriter screenshotWriter_;
   SdkControl sdk_;
   std::vector<std::pair<std::string, EventSource>> eventSources_;
-  // Mark n is marks_[n - 1]: each source's position when it was taken.
-  std::vector<std::map<std::string, std::uint64_t, std::less<>>> marks_;
+  // Each source's position when a mark was taken. Only the latest kKeepMarks are kept: mark n
+  // is marks_[n - 1 - marksDropped_].
+  static constexpr std::size_t kKeepMarks = 1024;
+  std::deque<std::map<std::string, std::uint64_t, std::less<>>> marks_;
+  std::uint64_t marksDropped_ = 0;
+  std::uint64_t MarksTaken() const { return marksDropped_ + marks_.size(); }
   bool quitting_ = false;
 };
 
@@ -189,10 +195,16 @@ void AutomationDriver::RegisterCommand(std::string name, F fn, std::string help)
       AddCommand(std::move(name), [fn](const VerbArgs& a) mutable { return nlohmann::json(fn(a)); }, std::move(help));
   } else {
     static_assert(std::is_invocable_v<F&>, "a command takes (const VerbArgs&) or nothing");
+    // A command that takes nothing refuses what it would ignore, as the verbs do.
+    auto none = [name](const VerbArgs& a) {
+      if (a.Has(0)) throw ArgumentError(name + " takes no arguments, got \"" + a.Text(0, "") + "\"");
+    };
     if constexpr (std::is_void_v<std::invoke_result_t<F&>>)
-      AddCommand(std::move(name), [fn](const VerbArgs&) mutable { fn(); return nlohmann::json(nullptr); }, std::move(help));
+      AddCommand(std::move(name), [fn, none](const VerbArgs& a) mutable { none(a); fn(); return nlohmann::json(nullptr); },
+                 std::move(help));
     else
-      AddCommand(std::move(name), [fn](const VerbArgs&) mutable { return nlohmann::json(fn()); }, std::move(help));
+      AddCommand(std::move(name), [fn, none](const VerbArgs& a) mutable { none(a); return nlohmann::json(fn()); },
+                 std::move(help));
   }
 }
 

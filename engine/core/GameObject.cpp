@@ -66,6 +66,7 @@ Component* GameObject::AddComponentDeferred(std::unique_ptr<Component> component
   Component* raw = component.get();
   raw->Attach(this);
   components_.push_back(std::move(component));
+  ++componentsVersion_;
   World::Current().RegisterBehaviour(raw);
   return raw;
 }
@@ -82,10 +83,11 @@ void GameObject::AwakeDeferred(GameObject* root) {
     const auto& kids = go->transform_->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
   }
+  std::vector<Handle<Component>> comps;
   for (const Handle<GameObject>& h : order) {
     GameObject* go = h.Get();
     if (!go) continue;
-    std::vector<Handle<Component>> comps;
+    comps.clear();
     for (auto& c : go->components_)
       if (!c->awoken_) comps.emplace_back(c.get());
     for (auto& ch : comps)
@@ -96,10 +98,9 @@ void GameObject::AwakeDeferred(GameObject* root) {
 Transform* GameObject::UseTransform(const TypeInfo& type) {
   if (transform_->Type() == &type) return transform_;
   if (!type.create || !type.IsA(TypeRegistry::Info<Transform>())) return nullptr;
+  // A transform kind by its registered type (checked above).
   std::unique_ptr<Component> made = type.create();
-  auto* t = dynamic_cast<Transform*>(made.get());
-  if (!t) return nullptr;
-  made.release();
+  auto* t = static_cast<Transform*>(made.release());
   ReplaceTransform(std::unique_ptr<Transform>(t));
   return transform_;
 }
@@ -131,6 +132,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
   t->CopyFrom(*old);
   transform_ = t.get();
   components_[0] = std::move(t);  // frees the old transform; its slot answers null from now on
+  ++componentsVersion_;
   transform_->RunAwake();
   transform_->OnTransformParentChanged();
 }
@@ -139,6 +141,7 @@ void GameObject::RemoveDeadComponents() {
   components_.erase(std::remove_if(components_.begin() + 1, components_.end(),
                                    [](const std::unique_ptr<Component>& c) { return !c->IsAlive() && c->destroyCalled_; }),
                     components_.end());
+  ++componentsVersion_;
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {

@@ -79,6 +79,8 @@ class GameObject : public Object {
 
   Component* GetComponentByTypeName(std::string_view typeName) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Changes whenever a component is added, removed or the transform is swapped.
+  uint64_t componentsVersion() const { return componentsVersion_; }
 
   // Kept alive across scene loads (only for objects at the scene root).
   void DontDestroyOnLoad() { keepOnLoad_ = true; }
@@ -102,8 +104,10 @@ class GameObject : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool keepOnLoad_ = false;
+  bool destroying_ = false;  // taken by the end-of-frame destroy step, freed at its end
   Transform* transform_ = nullptr;  // owned in components_[0]
   std::vector<std::unique_ptr<Component>> components_;
+  uint64_t componentsVersion_ = 1;
 };
 
 template <class T>

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/Json.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -102,11 +102,17 @@ Vector3 Transform::TransformDirection(const Vector3& d) const { return rotation(
 Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }
 
 void Transform::DetachChild(Transform* child) {
-  children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+  if (!children_.empty() && children_.back() == child) {
+    children_.pop_back();
+    return;
+  }
+  if (auto it = std::find(children_.begin(), children_.end(), child); it != children_.end()) children_.erase(it);
 }
 
 void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
   if (newParent == parent_) return;
+  // An object in the middle of the destroy step stays where it is, and none is put under one.
+  if (gameObject()->destroying_ || (newParent && newParent->gameObject()->destroying_)) return;
   for (const Transform* p = newParent; p; p = p->parent_)
     if (p == this) return;  // never a child of its own descendant
   const Vector3 worldPos = position();
@@ -196,7 +202,18 @@ std::string Transform::Path() const {
   return path;
 }
 
+bool Transform::UnderBuildHold() const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t->buildHold_) return true;
+  return false;
+}
+
+void Transform::OnTreeBuilt() {
+  for (Transform* c : children_) c->OnTreeBuilt();
+}
+
 void Transform::CopyFrom(Transform& other) {
+  buildHold_ = other.buildHold_;
   localPosition_ = other.localPosition_;
   localRotation_ = other.localRotation_;
   localScale_ = other.localScale_;

@@ -68,6 +68,14 @@ class Transform : public Component {
   // Path from the scene root ("Canvas/LevelUI/arrest").
   std::string Path() const;
 
+  // While a template builds a tree, its root holds the per-node work that the whole tree does
+  // once when it is done (the interface's layout marks): nodes under a held root skip it, and
+  // OnTreeBuilt tells the finished tree.
+  void SetBuildHold(bool on) { buildHold_ = on; }
+  bool UnderBuildHold() const;
+  // The tree below this transform was just built (default: tells the children).
+  virtual void OnTreeBuilt();
+
  protected:
   // Called after the parent changed (rect transforms re-read their canvas).
   virtual void OnTransformParentChanged() {}
@@ -85,6 +93,7 @@ class Transform : public Component {
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  bool buildHold_ = false;
 };
 
 }  // namespace engine

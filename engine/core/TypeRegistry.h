@@ -14,22 +14,24 @@
 //     float angle_ = 0;
 //   };
 //   // Spinner.cpp
+//   #include "engine/core/TypeBuilder.h"
 //   void Spinner::Describe(TypeBuilder<Spinner>& t) {
 //     t.Field("speed", &Spinner::speed).Field("target", &Spinner::target).Method("Spin", &Spinner::Spin);
 //   }
 //   TypeRegistry::Add<Spinner>();  // once, in the folder's type registration
+//
+// This header only names the JSON type; the builder's members, which need all of it, are in
+// engine/core/TypeBuilder.h, included by the sources that describe types.
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "engine/math/Json.h"
 
 namespace engine {
 
@@ -98,176 +100,39 @@ class TypeRegistry {
 std::string ReferencePath(const GameObject* go);
 GameObject* ObjectOf(Component* c);
 
+// Fills a type's description. The members are defined in engine/core/TypeBuilder.h: a source
+// (or header) that calls them includes it, or the compiler stops at the call ("used before its
+// deduction"), since they answer `auto&`.
 template <class T>
 class TypeBuilder {
  public:
   explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
+  // A member: a value (anything with a JSON form), a Handle (a reference by path) or a list of
+  // handles.
   template <class M>
-  TypeBuilder& Field(std::string name, M T::*member) {
-    FieldInfo f;
-    f.name = std::move(name);
-    if constexpr (IsHandle<M>::value) {
-      using C = typename IsHandle<M>::Target;
-      f.typeName = "ref";
-      f.isReference = true;
-      f.get = [member](const Component& c) {
-        auto* obj = static_cast<const T&>(c).*member ? ObjectOfTarget((static_cast<const T&>(c).*member).Get()) : nullptr;
-        return obj ? nlohmann::json(ReferencePath(obj)) : nlohmann::json(nullptr);
-      };
-      f.set = [member](Component& c, const nlohmann::json& j, const RefResolver* r) {
-        static_cast<T&>(c).*member = ResolveRef<C>(j, r);
-      };
-      f.getTargets = [member](const Component& c) {
-        return std::vector<Object*>{(static_cast<const T&>(c).*member).Get()};
-      };
-      f.setTargets = [member](Component& c, const std::vector<Object*>& targets) {
-        static_cast<T&>(c).*member = targets.empty() ? Handle<C>() : Handle<C>(dynamic_cast<C*>(targets[0]));
-      };
-    } else if constexpr (IsHandleVector<M>::value) {
-      using C = typename IsHandleVector<M>::Target;
-      f.typeName = "ref[]";
-      f.isReference = true;
-      f.get = [member](const Component& c) {
-        nlohmann::json out = nlohmann::json::array();
-        for (const auto& h : static_cast<const T&>(c).*member) {
-          auto* obj = h ? ObjectOfTarget(h.Get()) : nullptr;
-          out.push_back(obj ? nlohmann::json(ReferencePath(obj)) : nlohmann::json(nullptr));
-        }
-        return out;
-      };
-      f.set = [member](Component& c, const nlohmann::json& j, const RefResolver* r) {
-        if (!j.is_array()) throw std::invalid_argument("expected a list of references, got " + j.dump());
-        auto& list = static_cast<T&>(c).*member;
-        list.clear();
-        for (const auto& item : j) list.push_back(ResolveRef<C>(item, r));
-      };
-      f.getTargets = [member](const Component& c) {
-        std::vector<Object*> out;
-        for (const auto& h : static_cast<const T&>(c).*member) out.push_back(h.Get());
-        return out;
-      };
-      f.setTargets = [member](Component& c, const std::vector<Object*>& targets) {
-        auto& list = static_cast<T&>(c).*member;
-        list.clear();
-        for (Object* o : targets) list.push_back(Handle<C>(dynamic_cast<C*>(o)));
-      };
-    } else {
-      f.typeName = "value";
-      f.get = [member](const Component& c) { return nlohmann::json(static_cast<const T&>(c).*member); };
-      f.set = [member](Component& c, const nlohmann::json& j, const RefResolver*) {
-        static_cast<T&>(c).*member = j.get<M>();
-      };
-    }
-    info_.fields.push_back(std::move(f));
-    return *this;
-  }
+  auto& Field(std::string name, M T::*member);
 
   // A field read and written through the class's own accessors.
   template <class V>
     requires(!std::is_reference_v<V>)
-  TypeBuilder& Property(std::string name, V (T::*getter)() const, void (T::*setter)(V)) {
-    return PropertyImpl<std::decay_t<V>>(std::move(name), getter, setter);
-  }
+  auto& Property(std::string name, V (T::*getter)() const, void (T::*setter)(V));
   template <class V>
-  TypeBuilder& Property(std::string name, V (T::*getter)() const, void (T::*setter)(const std::decay_t<V>&)) {
-    return PropertyImpl<std::decay_t<V>>(std::move(name), getter, setter);
-  }
+  auto& Property(std::string name, V (T::*getter)() const, void (T::*setter)(const std::decay_t<V>&));
 
-  TypeBuilder& Method(std::string name, void (T::*m)()) {
-    info_.methods.push_back({std::move(name), [m](Component& c, const EventArg&) { (static_cast<T&>(c).*m)(); }});
-    return *this;
-  }
-  TypeBuilder& Method(std::string name, void (T::*m)(int)) {
-    info_.methods.push_back({std::move(name), [m](Component& c, const EventArg& a) {
-                               (static_cast<T&>(c).*m)(ArgAs<int>(a));
-                             }});
-    return *this;
-  }
-  TypeBuilder& Method(std::string name, void (T::*m)(float)) {
-    info_.methods.push_back({std::move(name), [m](Component& c, const EventArg& a) {
-                               (static_cast<T&>(c).*m)(ArgAs<float>(a));
-                             }});
-    return *this;
-  }
-  TypeBuilder& Method(std::string name, void (T::*m)(std::string)) {
-    info_.methods.push_back({std::move(name), [m](Component& c, const EventArg& a) {
-                               (static_cast<T&>(c).*m)(ArgAs<std::string>(a));
-                             }});
-    return *this;
-  }
-
- private:
-  template <class X>
-  struct IsHandle : std::false_type {};
-  template <class X>
-  struct IsHandle<Handle<X>> : std::true_type {
-    using Target = X;
-  };
-  template <class X>
-  struct IsHandleVector : std::false_type {};
-  template <class X>
-  struct IsHandleVector<std::vector<Handle<X>>> : std::true_type {
-    using Target = X;
-  };
-
-  template <class V, class G, class S>
-  TypeBuilder& PropertyImpl(std::string name, G getter, S setter) {
-    FieldInfo f;
-    f.name = std::move(name);
-    f.typeName = "value";
-    f.get = [getter](const Component& c) { return nlohmann::json((static_cast<const T&>(c).*getter)()); };
-    f.set = [setter](Component& c, const nlohmann::json& j, const RefResolver*) {
-      (static_cast<T&>(c).*setter)(j.get<V>());
-    };
-    info_.fields.push_back(std::move(f));
-    return *this;
-  }
-
-  template <class A>
-  static A ArgAs(const EventArg& a) {
-    if (auto* v = std::get_if<A>(&a)) return *v;
-    if constexpr (std::is_same_v<A, float>) {
-      if (auto* i = std::get_if<int>(&a)) return static_cast<float>(*i);
-    }
-    if constexpr (std::is_same_v<A, int>) {
-      if (auto* fl = std::get_if<float>(&a)) return static_cast<int>(*fl);
-    }
-    return A{};
-  }
-
-  template <class C>
-  static GameObject* ObjectOfTarget(C* target) {
-    if constexpr (std::is_same_v<C, GameObject>)
-      return target;
-    else
-      return ObjectOf(target);
-  }
-
-  template <class C>
-  static Handle<C> ResolveRef(const nlohmann::json& j, const RefResolver* r) {
-    if (j.is_null()) return {};
-    if (!j.is_string()) throw std::invalid_argument("expected a reference path, got " + j.dump());
-    std::string path = j.get<std::string>();
-    std::string typeName;
-    if (const size_t colon = path.rfind(':'); colon != std::string::npos) {
-      typeName = path.substr(colon + 1);
-      path = path.substr(0, colon);
-    }
-    GameObject* go = r ? r->ResolveObject(path) : nullptr;
-    if (!go) throw std::invalid_argument("reference \"" + j.get<std::string>() + "\" names no node");
-    if constexpr (std::is_same_v<C, GameObject>) {
-      return Handle<C>(go);
-    } else {
-      C* c = FindOn<C>(go, typeName);
-      if (!c) throw std::invalid_argument("reference \"" + j.get<std::string>() + "\": the node has no such component");
-      return Handle<C>(c);
-    }
-  }
+  // An event method called by name from data.
+  auto& Method(std::string name, void (T::*m)());
+  auto& Method(std::string name, void (T::*m)(int));
+  auto& Method(std::string name, void (T::*m)(float));
+  auto& Method(std::string name, void (T::*m)(std::string));
 
   // Defined in GameObject.h, which every component source includes.
   template <class C>
   static C* FindOn(GameObject* go, const std::string& typeName);
+
+ private:
+  template <class V, class G, class S>
+  auto& PropertyImpl(std::string name, G getter, S setter);
 
   TypeInfo& info_;
 };

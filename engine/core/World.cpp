@@ -28,7 +28,13 @@ void World::Adopt(std::unique_ptr<GameObject> object) {
 }
 
 void World::AddRoot(Transform* t) { roots_.push_back(t); }
-void World::RemoveRoot(Transform* t) { roots_.erase(std::remove(roots_.begin(), roots_.end(), t), roots_.end()); }
+void World::RemoveRoot(Transform* t) {
+  if (!roots_.empty() && roots_.back() == t) {
+    roots_.pop_back();
+    return;
+  }
+  if (auto it = std::find(roots_.begin(), roots_.end(), t); it != roots_.end()) roots_.erase(it);
+}
 
 void World::RegisterBehaviour(Component* c) { behaviours_.emplace_back(c); }
 
@@ -110,19 +116,58 @@ void World::DestroyComponentNow(Component* c) {
   if (Engine* e = Engine::TryCurrent()) e->routines().StopAll(c);
 }
 
-void World::DestroyNow(GameObject* go) {
-  // Children first, so a parent's OnDestroy still sees nothing half gone below it.
-  while (!go->transform_->children_.empty()) DestroyNow(go->transform_->children_.back()->gameObject());
+void World::CollectDoomed(GameObject* go, std::vector<GameObject*>& doomed) {
+  go->destroying_ = true;
+  // Children first, so a parent's OnDestroy still sees nothing half gone below it. Callbacks may
+  // add children to a dying object or take some away: sweep until every child left is taken.
+  const auto& kids = go->transform_->children_;
+  for (bool more = true; more;) {
+    more = false;
+    for (size_t i = kids.size(); i-- > 0;) {
+      if (i >= kids.size()) continue;
+      GameObject* child = kids[i]->gameObject();
+      if (child->destroying_) continue;
+      more = true;
+      CollectDoomed(child, doomed);
+    }
+  }
   for (auto it = go->components_.rbegin(); it != go->components_.rend(); ++it) DestroyComponentNow(it->get());
-  if (Transform* p = go->transform_->parent_)
-    p->DetachChild(go->transform_);
-  else
-    RemoveRoot(go->transform_);
-  objects_.erase(go->Id().index);
+  doomed.push_back(go);
+}
+
+void World::FreeDoomed(std::vector<GameObject*>& doomed) {
+  // Objects made under a dying object by a later callback of the same step go with it.
+  for (size_t i = 0; i < doomed.size(); ++i)
+    for (size_t k = doomed[i]->transform_->children_.size(); k-- > 0;) {
+      const auto& kids = doomed[i]->transform_->children_;
+      if (k < kids.size() && !kids[k]->gameObject()->destroying_) CollectDoomed(kids[k]->gameObject(), doomed);
+    }
+  // Unlink in one pass per list: the scene roots, and each surviving parent's children.
+  bool fromRoots = false;
+  std::vector<Transform*> parents;
+  for (GameObject* go : doomed) {
+    Transform* p = go->transform_->parent_;
+    if (!p)
+      fromRoots = true;
+    else if (!p->gameObject()->destroying_)
+      parents.push_back(p);
+  }
+  std::sort(parents.begin(), parents.end());
+  parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+  const auto dying = [](const Transform* t) { return t->gameObject()->destroying_; };
+  if (fromRoots) std::erase_if(roots_, dying);
+  for (Transform* p : parents) std::erase_if(p->children_, dying);
+  for (GameObject* go : doomed) {
+    go->transform_->parent_ = nullptr;
+    go->transform_->children_.clear();
+  }
+  for (GameObject* go : doomed) objects_.erase(go->Id().index);
+  doomed.clear();
 }
 
 void World::FlushDestroyed() {
   // Destroy callbacks may destroy more; keep going until nothing is pending.
+  std::vector<GameObject*> doomed;
   while (!pendingDestroy_.empty()) {
     std::vector<ObjectId> batch;
     batch.swap(pendingDestroy_);
@@ -135,8 +180,9 @@ void World::FlushDestroyed() {
     }
     for (ObjectId id : batch) {
       auto* go = dynamic_cast<GameObject*>(ObjectTable::LookupAny(id));
-      if (go) DestroyNow(go);
+      if (go && !go->destroying_) CollectDoomed(go, doomed);
     }
+    FreeDoomed(doomed);
   }
 }
 

@@ -57,7 +57,10 @@ class World {
   void AddRoot(Transform* t);
   void RemoveRoot(Transform* t);
   void RegisterBehaviour(Component* c);
-  void DestroyNow(GameObject* go);
+  // The end-of-frame destroy: callbacks children first, then every list unlinked once and the
+  // objects freed.
+  void CollectDoomed(GameObject* go, std::vector<GameObject*>& doomed);
+  void FreeDoomed(std::vector<GameObject*>& doomed);
   void DestroyComponentNow(Component* c);
   void MarkTreeDead(GameObject* go);
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
 #include "engine/physics/BulletConvert.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace engine {
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace engine {
 

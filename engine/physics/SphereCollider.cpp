@@ -3,6 +3,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include "engine/physics/BulletConvert.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace engine {
 

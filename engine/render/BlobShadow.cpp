@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Json.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace engine {
 

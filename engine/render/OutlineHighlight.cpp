@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Json.h"
 #include "engine/render/Renderer.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace engine {
 

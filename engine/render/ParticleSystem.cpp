@@ -8,6 +8,7 @@
 #include "engine/math/Json.h"
 #include "engine/render/ParticleCollisionListener.h"
 #include "engine/render/ParticleService.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderService.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace engine {
 

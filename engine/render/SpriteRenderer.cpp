@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/math/Json.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/math/Json.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace engine {
 

@@ -60,10 +60,25 @@ bool TemplateInstantiator::Build(const Template& tpl, Transform* parent, bool sc
   const size_t first = scene ? 1 : 0;
   // Raw pointers are fine here: nothing of the instance can die before this call returns.
   std::vector<GameObject*> objects(nodes.size(), nullptr);
+  // The roots hold per-node layout work until the whole instance stands (and is awake); then
+  // each finished tree is told once.
+  struct Hold {
+    std::vector<GameObject*>& roots;
+    bool built = false;
+    ~Hold() {
+      for (GameObject* r : roots) {
+        r->transform()->SetBuildHold(false);
+        if (built && r->IsAlive()) r->transform()->OnTreeBuilt();
+      }
+    }
+  } hold{*roots};
   std::vector<std::vector<Component*>> components(nodes.size());
 
   auto undo = [&](const std::string& message) {
-    for (GameObject* r : *roots) Object::Destroy(r);
+    for (GameObject* r : *roots) {
+      r->transform()->SetBuildHold(false);
+      Object::Destroy(r);
+    }
     roots->clear();
     if (error) *error = message;
     return false;
@@ -76,7 +91,10 @@ bool TemplateInstantiator::Build(const Template& tpl, Transform* parent, bool sc
     Transform* under = isRoot ? parent : objects[static_cast<size_t>(n.parent)]->transform();
     GameObject* go = GameObject::Create(n.name, under);
     objects[i] = go;
-    if (isRoot) roots->push_back(go);
+    if (isRoot) {
+      roots->push_back(go);
+      go->transform()->SetBuildHold(true);
+    }
     // Deactivate first: a rect transform swapped in below must not be enabled in an inactive branch.
     if (!n.active) go->SetActive(false);
     if (n.rectType && !go->UseTransform(*n.rectType))
@@ -121,6 +139,7 @@ bool TemplateInstantiator::Build(const Template& tpl, Transform* parent, bool sc
   // Pass 4: wake up, in hierarchy order.
   if (wake == Wake::Yes)
     for (GameObject* r : std::vector<GameObject*>(*roots)) GameObject::AwakeDeferred(r);
+  hold.built = true;
   return true;
 }
 

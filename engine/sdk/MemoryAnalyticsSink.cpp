@@ -4,6 +4,7 @@ namespace engine {
 
 bool MemoryAnalyticsSink::Record(const AnalyticsRecord& record) {
   records_.push_back(record);
+  if (records_.size() > kKeep) records_.pop_front();
   return true;
 }
 

@@ -16,6 +16,7 @@ std::uint64_t SdkCallLog::Write(SdkCallEntry::Kind kind, std::string_view source
   entry.args = std::move(args);
   entry.seconds = seconds;
   entries_.push_back(std::move(entry));
+  if (entries_.size() > kKeep) entries_.pop_front();
   return entries_.back().index;
 }
 

@@ -7,7 +7,7 @@ namespace engine {
 
 class Button : public Selectable, public IPointerClickHandler {
   ENGINE_COMPONENT(Button, Selectable)
-  static void Describe(TypeBuilder<Button>& t) { t.Method("Press", &Button::Press); }
+  static void Describe(TypeBuilder<Button>& t);
 
   UiEvent<> onClick;
 

@@ -7,6 +7,7 @@
 #include "engine/math/Json.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiService.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace engine {
 

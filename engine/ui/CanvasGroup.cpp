@@ -1,8 +1,17 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/GameObject.h"
 
 namespace engine {
+
+void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& t) {
+  t.Field("alpha", &CanvasGroup::alpha)
+      .Field("interactable", &CanvasGroup::interactable)
+      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+      .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+}
 
 namespace {
 // Calls `visit` for each enabled group from `go` upwards, stopping after one that ignores its parents.

@@ -10,12 +10,7 @@ class GameObject;
 
 class CanvasGroup : public Component {
   ENGINE_COMPONENT(CanvasGroup, void)
-  static void Describe(TypeBuilder<CanvasGroup>& t) {
-    t.Field("alpha", &CanvasGroup::alpha)
-        .Field("interactable", &CanvasGroup::interactable)
-        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
-        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
-  }
+  static void Describe(TypeBuilder<CanvasGroup>& t);
 
   float alpha = 1;
   bool interactable = true;

@@ -8,9 +8,7 @@ namespace engine {
 
 class CanvasRenderer : public Component {
   ENGINE_COMPONENT(CanvasRenderer, void)
-  static void Describe(TypeBuilder<CanvasRenderer>& t) {
-    t.Property("alpha", &CanvasRenderer::GetAlpha, &CanvasRenderer::SetAlpha).Field("cull", &CanvasRenderer::cull);
-  }
+  static void Describe(TypeBuilder<CanvasRenderer>& t);
 
   float GetAlpha() const { return alpha_; }
   void SetAlpha(float a) { alpha_ = a; }

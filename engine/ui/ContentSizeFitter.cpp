@@ -1,10 +1,16 @@
 #include "engine/ui/ContentSizeFitter.h"
 
+#include "engine/core/TypeBuilder.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+void ContentSizeFitter::Describe(TypeBuilder<ContentSizeFitter>& t) {
+  t.Field("horizontalFit", &ContentSizeFitter::horizontalFit).Field("verticalFit", &ContentSizeFitter::verticalFit);
+}
 
 RectTransform* ContentSizeFitter::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 

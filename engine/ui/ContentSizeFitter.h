@@ -12,9 +12,7 @@ class RectTransform;
 
 class ContentSizeFitter : public Component, public ILayoutSelfController {
   ENGINE_COMPONENT(ContentSizeFitter, void)
-  static void Describe(TypeBuilder<ContentSizeFitter>& t) {
-    t.Field("horizontalFit", &ContentSizeFitter::horizontalFit).Field("verticalFit", &ContentSizeFitter::verticalFit);
-  }
+  static void Describe(TypeBuilder<ContentSizeFitter>& t);
 
   FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::Unconstrained;

@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiService.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Json.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace engine {
 

@@ -9,16 +9,7 @@ namespace engine {
 
 class LayoutElement : public Component, public ILayoutElement, public ILayoutIgnorer {
   ENGINE_COMPONENT(LayoutElement, void)
-  static void Describe(TypeBuilder<LayoutElement>& t) {
-    t.Field("ignoreLayout", &LayoutElement::ignore)
-        .Field("minWidth", &LayoutElement::minW)
-        .Field("minHeight", &LayoutElement::minH)
-        .Field("preferredWidth", &LayoutElement::prefW)
-        .Field("preferredHeight", &LayoutElement::prefH)
-        .Field("flexibleWidth", &LayoutElement::flexW)
-        .Field("flexibleHeight", &LayoutElement::flexH)
-        .Field("layoutPriority", &LayoutElement::priority);
-  }
+  static void Describe(TypeBuilder<LayoutElement>& t);
 
   bool ignore = false;
   float minW = -1, minH = -1, prefW = -1, prefH = -1, flexW = -1, flexH = -1;

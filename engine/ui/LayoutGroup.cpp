@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace engine {
 

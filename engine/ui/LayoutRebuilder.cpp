@@ -13,19 +13,39 @@ namespace engine {
 
 namespace {
 
-template <class I>
-std::vector<I*> ActiveOn(const RectTransform& rect) {
-  std::vector<I*> out;
-  for (const auto& c : rect.gameObject()->components())
-    if (c->IsAlive() && c->isActiveAndEnabled())
-      if (auto* i = dynamic_cast<I*>(c.get())) out.push_back(i);
+bool Active(const RectTransform::LayoutPart& p) { return p.component->IsAlive() && p.component->isActiveAndEnabled(); }
+
+// The active parts of one role, copied: their callbacks may change the object.
+std::vector<ILayoutElement*> ActiveElements(const RectTransform& rect) {
+  std::vector<ILayoutElement*> out;
+  for (const auto& p : rect.layoutParts())
+    if (p.element && Active(p)) out.push_back(p.element);
   return out;
+}
+
+std::vector<ILayoutController*> ActiveControllers(const RectTransform& rect, bool selfControllers) {
+  std::vector<ILayoutController*> out;
+  for (const auto& p : rect.layoutParts())
+    if (p.controller && p.selfController == selfControllers && Active(p)) out.push_back(p.controller);
+  return out;
+}
+
+bool HasActive(const RectTransform& rect, bool RectTransform::LayoutPart::*role) {
+  for (const auto& p : rect.layoutParts())
+    if (p.*role && Active(p)) return true;
+  return false;
+}
+
+bool HasActiveElement(const RectTransform& rect) {
+  for (const auto& p : rect.layoutParts())
+    if (p.element && Active(p)) return true;
+  return false;
 }
 
 float LayoutProperty(const RectTransform& rect, const std::function<float(const ILayoutElement&)>& get, float fallback) {
   float value = fallback;
   int best = std::numeric_limits<int>::min();
-  for (ILayoutElement* e : ActiveOn<ILayoutElement>(rect)) {
+  for (ILayoutElement* e : ActiveElements(rect)) {
     const int priority = e->layoutPriority();
     if (priority < best) continue;
     const float v = get(*e);
@@ -41,12 +61,11 @@ float LayoutProperty(const RectTransform& rect, const std::function<float(const 
 }
 
 void Calculate(RectTransform& rect, Axis axis) {
-  const auto elements = ActiveOn<ILayoutElement>(rect);
   // Only elements inside a group (or with one of their own) matter; deeper roots rebuild alone.
-  if (elements.empty() && !LayoutRebuilder::HasLayoutGroup(&rect)) return;
+  if (!HasActiveElement(rect) && !LayoutRebuilder::HasLayoutGroup(&rect)) return;
   for (Transform* child : rect.children())
-    if (auto* r = dynamic_cast<RectTransform*>(child); r && r->gameObject()->activeInHierarchy()) Calculate(*r, axis);
-  for (ILayoutElement* e : ActiveOn<ILayoutElement>(rect)) {
+    if (auto* r = RectTransform::Of(child); r && r->gameObject()->activeInHierarchy()) Calculate(*r, axis);
+  for (ILayoutElement* e : ActiveElements(rect)) {
     if (axis == Axis::Horizontal)
       e->CalculateLayoutInputHorizontal();
     else
@@ -55,43 +74,47 @@ void Calculate(RectTransform& rect, Axis axis) {
 }
 
 void Control(RectTransform& rect, Axis axis) {
-  const auto controllers = ActiveOn<ILayoutController>(rect);
-  if (controllers.empty()) return;
+  // Self controllers (fitters) first, then the groups.
+  const auto selfControllers = ActiveControllers(rect, true);
+  const auto controllers = ActiveControllers(rect, false);
+  if (selfControllers.empty() && controllers.empty()) return;
   auto apply = [axis](ILayoutController* c) {
     if (axis == Axis::Horizontal)
       c->SetLayoutHorizontal();
     else
       c->SetLayoutVertical();
   };
-  for (ILayoutController* c : controllers)
-    if (dynamic_cast<ILayoutSelfController*>(c)) apply(c);
-  for (ILayoutController* c : controllers)
-    if (!dynamic_cast<ILayoutSelfController*>(c)) apply(c);
+  for (ILayoutController* c : selfControllers) apply(c);
+  for (ILayoutController* c : controllers) apply(c);
   for (Transform* child : rect.children())
-    if (auto* r = dynamic_cast<RectTransform*>(child); r && r->gameObject()->activeInHierarchy()) Control(*r, axis);
+    if (auto* r = RectTransform::Of(child); r && r->gameObject()->activeInHierarchy()) Control(*r, axis);
 }
 
 bool NeedsLayout(const RectTransform* r) {
-  return r && (LayoutRebuilder::HasController(r) || !ActiveOn<ILayoutElement>(*r).empty());
+  return r && (LayoutRebuilder::HasController(r) || HasActiveElement(*r));
 }
 
 }  // namespace
 
 bool LayoutRebuilder::HasLayoutGroup(const RectTransform* rect) {
-  return rect && rect->gameObject()->activeInHierarchy() && !ActiveOn<ILayoutGroup>(*rect).empty();
+  return rect && rect->gameObject()->activeInHierarchy() && HasActive(*rect, &RectTransform::LayoutPart::group);
 }
 
 bool LayoutRebuilder::HasController(const RectTransform* rect) {
-  return rect && rect->gameObject()->activeInHierarchy() && !ActiveOn<ILayoutController>(*rect).empty();
+  if (!rect || !rect->gameObject()->activeInHierarchy()) return false;
+  for (const auto& p : rect->layoutParts())
+    if (p.controller && Active(p)) return true;
+  return false;
 }
 
 std::vector<RectTransform*> LayoutRebuilder::LayoutChildren(const RectTransform& rect) {
   std::vector<RectTransform*> out;
   for (Transform* child : rect.children()) {
-    auto* r = dynamic_cast<RectTransform*>(child);
+    auto* r = RectTransform::Of(child);
     if (!r || !r->gameObject()->activeInHierarchy()) continue;
     bool ignored = false;
-    for (ILayoutIgnorer* i : ActiveOn<ILayoutIgnorer>(*r)) ignored = ignored || i->ignoreLayout();
+    for (const auto& p : r->layoutParts())
+      if (p.ignorer && Active(p)) ignored = ignored || p.ignorer->ignoreLayout();
     if (!ignored) out.push_back(r);
   }
   return out;
@@ -133,19 +156,20 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
   // Layouts below that the pass above did not reach (a fitter under a plain node).
   std::vector<RectTransform*> stack;
   for (Transform* c : rect->children())
-    if (auto* r = dynamic_cast<RectTransform*>(c)) stack.push_back(r);
+    if (auto* r = RectTransform::Of(c)) stack.push_back(r);
   while (!stack.empty()) {
     RectTransform* r = stack.back();
     stack.pop_back();
     if (!r->gameObject()->activeInHierarchy()) continue;
     if (NeedsLayout(r) && !HasLayoutGroup(r->parentRect())) Rebuild(r);
     for (Transform* c : r->children())
-      if (auto* cr = dynamic_cast<RectTransform*>(c)) stack.push_back(cr);
+      if (auto* cr = RectTransform::Of(c)) stack.push_back(cr);
   }
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
-  if (!rect || !rect->IsAlive()) return;
+  // A node of a tree being built: the finished tree is marked once (MarkBuiltTree).
+  if (!rect || !rect->IsAlive() || rect->UnderBuildHold()) return;
   Engine* engine = Engine::TryCurrent();
   if (!engine) return;
   UiService* ui = engine->FindService<UiService>();
@@ -156,6 +180,21 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     root = p;
   }
   if (root == rect && !HasController(rect)) return;
+  ui->QueueLayoutRoot(root);
+}
+
+void LayoutRebuilder::MarkBuiltTree(RectTransform* rect) {
+  if (!rect || !rect->IsAlive() || rect->UnderBuildHold()) return;
+  Engine* engine = Engine::TryCurrent();
+  if (!engine) return;
+  UiService* ui = engine->FindService<UiService>();
+  if (!ui || ui->rebuildingLayout()) return;
+  RectTransform* root = rect;
+  while (RectTransform* p = root->parentRect()) {
+    if (!HasLayoutGroup(p)) break;
+    root = p;
+  }
+  // The queued root's rebuild reaches every layout below it.
   ui->QueueLayoutRoot(root);
 }
 

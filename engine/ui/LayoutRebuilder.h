@@ -18,6 +18,9 @@ class LayoutRebuilder {
   static void ForceRebuildLayoutImmediate(RectTransform* rect);
   // Queues the layout that `rect` belongs to (the topmost chain of layout groups above it).
   static void MarkLayoutForRebuild(RectTransform* rect);
+  // Queues a tree just built (a template instance) with everything below it, in place of the
+  // marks its nodes held back while it was built.
+  static void MarkBuiltTree(RectTransform* rect);
 
   // Sizes reported by the layout elements of one node.
   static float GetMinSize(const RectTransform& rect, Axis axis);

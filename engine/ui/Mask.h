@@ -8,7 +8,7 @@ namespace engine {
 
 class Mask : public Component {
   ENGINE_COMPONENT(Mask, void)
-  static void Describe(TypeBuilder<Mask>& t) { t.Field("showMaskGraphic", &Mask::showMaskGraphic); }
+  static void Describe(TypeBuilder<Mask>& t);
 
   bool showMaskGraphic = true;
 };

@@ -10,11 +10,7 @@ namespace engine {
 
 class Outline : public Component {
   ENGINE_COMPONENT(Outline, void)
-  static void Describe(TypeBuilder<Outline>& t) {
-    t.Field("effectColor", &Outline::effectColor)
-        .Field("effectDistance", &Outline::effectDistance)
-        .Field("useGraphicAlpha", &Outline::useGraphicAlpha);
-  }
+  static void Describe(TypeBuilder<Outline>& t);
 
   Color effectColor{0, 0, 0, 0.5f};
   Vector2 effectDistance{1, -1};

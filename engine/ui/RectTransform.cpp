@@ -1,7 +1,9 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace engine {
 
@@ -14,7 +16,14 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
       .Property("anchoredPosition3D", &RectTransform::anchoredPosition3D, &RectTransform::SetAnchoredPosition3D);
 }
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::Of(Transform* t) {
+  static const TypeInfo* const rectType = &TypeRegistry::Info<RectTransform>();
+  if (!t) return nullptr;
+  const TypeInfo* type = t->Type();
+  return type == rectType || type->IsA(*rectType) ? static_cast<RectTransform*>(t) : nullptr;
+}
+
+RectTransform* RectTransform::parentRect() const { return Of(parent()); }
 
 Rect RectTransform::ParentRect() const {
   if (const RectTransform* p = parentRect()) return p->rect();
@@ -22,14 +31,45 @@ Rect RectTransform::ParentRect() const {
 }
 
 Vector2 RectTransform::size() const {
-  const Rect pr = ParentRect();
-  return Vector2(pr.width, pr.height) * (anchorMax_ - anchorMin_) + sizeDelta_;
+  const Rect r = rect();
+  return {r.width, r.height};
 }
 
 Rect RectTransform::rect() const {
-  const Vector2 s = size();
-  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+  if (!rectValid_ || rectParent_ != parent()) {
+    const Rect pr = ParentRect();
+    const Vector2 s = Vector2(pr.width, pr.height) * (anchorMax_ - anchorMin_) + sizeDelta_;
+    rect_ = {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+    rectParent_ = parent();
+    rectValid_ = true;
+  }
+  return rect_;
 }
+
+const std::vector<RectTransform::LayoutPart>& RectTransform::layoutParts() const {
+  const GameObject* go = gameObject();
+  if (!go) {
+    layoutParts_.clear();
+    return layoutParts_;
+  }
+  if (layoutPartsVersion_ != go->componentsVersion()) {
+    layoutParts_.clear();
+    for (const auto& c : go->components()) {
+      LayoutPart part;
+      part.component = c.get();
+      part.element = dynamic_cast<ILayoutElement*>(c.get());
+      part.controller = dynamic_cast<ILayoutController*>(c.get());
+      part.ignorer = dynamic_cast<ILayoutIgnorer*>(c.get());
+      part.group = dynamic_cast<ILayoutGroup*>(c.get()) != nullptr;
+      part.selfController = dynamic_cast<ILayoutSelfController*>(c.get()) != nullptr;
+      if (part.element || part.controller || part.ignorer) layoutParts_.push_back(part);
+    }
+    layoutPartsVersion_ = go->componentsVersion();
+  }
+  return layoutParts_;
+}
+
+void RectTransform::OnTreeBuilt() { LayoutRebuilder::MarkBuiltTree(this); }
 
 Vector2 RectTransform::AnchorReference() const {
   const Rect pr = ParentRect();
@@ -80,18 +120,21 @@ void RectTransform::OnDisable() {
 void RectTransform::SetAnchorMin(const Vector2& v) {
   if (v == anchorMin_) return;
   anchorMin_ = v;
+  rectValid_ = false;
   ApplyAnchoredPosition();
   OnRectChanged();
 }
 void RectTransform::SetAnchorMax(const Vector2& v) {
   if (v == anchorMax_) return;
   anchorMax_ = v;
+  rectValid_ = false;
   ApplyAnchoredPosition();
   OnRectChanged();
 }
 void RectTransform::SetPivot(const Vector2& v) {
   if (v == pivot_) return;
   pivot_ = v;
+  rectValid_ = false;
   ApplyAnchoredPosition();
   OnRectChanged();
 }
@@ -111,6 +154,7 @@ void RectTransform::SetAnchoredPosition3D(const Vector3& v) {
 void RectTransform::SetSizeDelta(const Vector2& v) {
   if (v == sizeDelta_) return;
   sizeDelta_ = v;
+  rectValid_ = false;
   OnRectChanged();
 }
 
@@ -137,18 +181,21 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
   anchorMax_ = aMax;
   sizeDelta_ = d;
   anchoredPosition_ = pos;
+  if (resized) rectValid_ = false;
   ApplyAnchoredPosition();
   if (resized) OnRectChanged();
 }
 
 void RectTransform::OnParentRectChanged() {
+  rectValid_ = false;
   ApplyAnchoredPosition();
   if (anchorMin_ != anchorMax_) OnRectChanged();
 }
 
 void RectTransform::OnRectChanged() {
+  rectValid_ = false;
   for (Transform* child : children())
-    if (auto* r = dynamic_cast<RectTransform*>(child)) r->OnParentRectChanged();
+    if (RectTransform* r = Of(child)) r->OnParentRectChanged();
   LayoutRebuilder::MarkLayoutForRebuild(this);
 }
 

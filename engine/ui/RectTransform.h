@@ -10,6 +10,8 @@
 // Under a screen-space canvas, world positions are screen pixels (origin bottom-left) and world z
 // is depth only; see UiService.
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Screen.h"
@@ -17,6 +19,10 @@
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
+
+class ILayoutController;
+class ILayoutElement;
+class ILayoutIgnorer;
 
 class RectTransform : public Transform {
   ENGINE_COMPONENT(RectTransform, Transform)
@@ -54,6 +60,22 @@ class RectTransform : public Transform {
 
   // The parent as a rect transform, or null.
   RectTransform* parentRect() const;
+  // `t` as a rect transform, or null (by its registered type: cheaper than a dynamic_cast).
+  static RectTransform* Of(Transform* t);
+
+  // What the components of this node's object are to automatic layout, found again only when
+  // the object's component list changed. Whether each is active is asked at use.
+  struct LayoutPart {
+    Component* component = nullptr;
+    ILayoutElement* element = nullptr;
+    ILayoutController* controller = nullptr;
+    ILayoutIgnorer* ignorer = nullptr;
+    bool group = false;           // a controller of its children
+    bool selfController = false;  // a controller of its own rect
+  };
+  const std::vector<LayoutPart>& layoutParts() const;
+
+  void OnTreeBuilt() override;
 
  protected:
   void OnPoseChanged() override;
@@ -79,6 +101,13 @@ class RectTransform : public Transform {
   Vector3 appliedLocal_{0, 0, 0};  // local position last written or read by this class
   bool placed_ = false;            // the anchored position has been taken from the pose once
   bool applying_ = false;
+  // rect() as last worked out, for the parent it was worked out under; dropped by every change
+  // of this node's anchors, pivot or size and of its parent's rect.
+  mutable Rect rect_;
+  mutable const Transform* rectParent_ = nullptr;
+  mutable bool rectValid_ = false;
+  mutable std::vector<LayoutPart> layoutParts_;
+  mutable uint64_t layoutPartsVersion_ = 0;  // the object's component list they were read from
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiService.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace engine {
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace engine {
 

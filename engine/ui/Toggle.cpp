@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace engine {
 

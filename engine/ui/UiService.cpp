@@ -105,9 +105,15 @@ std::vector<Canvas*> UiService::canvases() const {
 
 void UiService::QueueLayoutRoot(RectTransform* root) {
   if (!root) return;
-  for (const auto& h : layoutQueue_)
-    if (h.Get() == root) return;
-  layoutQueue_.emplace_back(root);
+  // Roots destroyed since they were queued leave the queue here, so that instances made and
+  // destroyed within one frame do not make every later call longer.
+  bool queued = false;
+  std::erase_if(layoutQueue_, [&](const Handle<RectTransform>& h) {
+    RectTransform* r = h.Get();
+    queued = queued || r == root;
+    return r == nullptr;
+  });
+  if (!queued) layoutQueue_.emplace_back(root);
 }
 
 namespace {

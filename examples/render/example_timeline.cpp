@@ -4,6 +4,7 @@
 #include "engine/animation/PlayableDirector.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 
 using namespace engine;
 

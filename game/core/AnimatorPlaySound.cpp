@@ -1,5 +1,6 @@
 #include "game/core/AnimatorPlaySound.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "game/core/Common.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/KvUtils.h"
 #include "game/core/SettingReader.h"
 

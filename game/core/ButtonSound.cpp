@@ -1,6 +1,7 @@
 #include "game/core/ButtonSound.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/Common.h"

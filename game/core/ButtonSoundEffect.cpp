@@ -1,6 +1,7 @@
 #include "game/core/ButtonSoundEffect.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "game/core/ButtonSound.h"
 #include "game/core/Common.h"

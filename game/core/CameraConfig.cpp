@@ -1,5 +1,7 @@
 #include "game/core/CameraConfig.h"
 
+#include "engine/core/TypeBuilder.h"
+
 namespace game {
 
 void CameraConfig::Describe(engine::TypeBuilder<CameraConfig>& t) {

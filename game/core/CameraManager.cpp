@@ -5,6 +5,7 @@
 #include "engine/core/Statics.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/level/scene/Role.h"
 
 namespace game {
@@ -31,6 +32,8 @@ void CameraManager::Awake() {
   Inst = this;
   Maincamera = gameObject()->GetComponent<engine::Camera>();
   if (Maincamera) near = Maincamera->nearClipPlane;
+  startPosition_ = transform()->position();
+  startAngles_ = transform()->eulerAngles();
 }
 
 void CameraManager::KillTweens() { Tweens::Kill(transform()); }
@@ -247,6 +250,11 @@ void CameraManager::Reset() {
   CameraManager* m = Inst.Get();
   if (!m) return;
   m->transform()->SetParent(nullptr, true);
+  // Every level starts from the pose the camera had when the game began: a scripted day leaves
+  // it wherever its last shot ended, and the next map expects the pose a fresh start gives.
+  m->KillTweens();
+  m->transform()->SetPosition(m->startPosition_);
+  m->transform()->SetEulerAngles(m->startAngles_);
   m->RunGameTarget = nullptr;
   if (engine::Camera* cam = m->Maincamera.Get()) cam->nearClipPlane = m->near;
   StopUpdate = false;

@@ -77,6 +77,9 @@ class CameraManager : public engine::Component {
   void KillTweens();
   // The field of view was saved by a home follow, so clearing the follow has one to restore.
   bool homeFovSaved_ = false;
+  // The world pose the camera was made with, where every level load puts it back.
+  engine::Vector3 startPosition_{0, 0, 0};
+  engine::Vector3 startAngles_{0, 0, 0};
 };
 
 }  // namespace game

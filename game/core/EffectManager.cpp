@@ -3,6 +3,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace game {
 

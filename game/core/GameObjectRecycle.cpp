@@ -1,6 +1,7 @@
 #include "game/core/GameObjectRecycle.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/GameObjectCache.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/core/GameScene.h"
 
 #include "engine/core/Statics.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/FunctionSwitch.h"
 #include "game/core/GameManger.h"
 #include "game/core/Voice.h"

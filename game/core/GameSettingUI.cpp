@@ -1,6 +1,7 @@
 #include "game/core/GameSettingUI.h"
 
 #include "engine/tween/Tweens.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/Voice.h"
 #include "game/sdk/QuorvaneHelper.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/Api.h"
 #include "game/core/GameScene.h"
 

@@ -1,5 +1,6 @@
 #include "game/core/NotNetwork.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/device/Device.h"
 #include "engine/time/Time.h"
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/tween/Tweens.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/Api.h"
 #include "game/core/DelayDoSomeThing.h"
 #include "game/core/FunctionSwitch.h"

@@ -7,6 +7,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/CameraManager.h"
 #include "game/core/Common.h"
 #include "game/core/FunctionSwitch.h"

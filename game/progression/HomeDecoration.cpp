@@ -2,6 +2,7 @@
 
 #include "engine/core/Statics.h"
 #include "game/core/CameraManager.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/time/Time.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/Common.h"
 #include "game/core/UserData.h"
 #include "game/progression/Home.h"

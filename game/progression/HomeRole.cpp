@@ -5,6 +5,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/CameraManager.h"
 #include "game/core/ClickIsOverUI.h"
 #include "game/progression/Home.h"

@@ -1,6 +1,7 @@
 #include "game/progression/HomeTool.h"
 
 #include "engine/tween/Tweens.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/EffectManager.h"
 #include "game/progression/HomeMoneyProgress.h"
 #include "game/progression/HomeVideoProgress.h"

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/TypeBuilder.h"
 #include "game/core/Api.h"
 #include "game/core/CameraManager.h"
 #include "game/core/FunctionSwitch.h"

@@ -1,6 +1,7 @@
 #include "game/progression/HomeUnloackLogicRoom2OpenDoor.h"
 
 #include "engine/tween/Tweens.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/progression/Room.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/HomeVideoTemplate.h"
 #include "game/core/UserData.h"
 #include "game/progression/HomeTool.h"

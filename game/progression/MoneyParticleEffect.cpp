@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace game {
 

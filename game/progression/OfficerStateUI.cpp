@@ -7,6 +7,7 @@
 #include "game/core/OfficerStateTemplate.h"
 #include "game/core/UserData.h"
 #include "game/progression/OfficerCard.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace game {
 

@@ -9,6 +9,7 @@
 #include "game/progression/HomeTool.h"
 #include "game/progression/HomeUnloackLogic.h"
 #include "game/sdk/QuorvaneHelper.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "engine/core/Statics.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/core/ObjectCloner.h"
 #include "engine/tween/Tweens.h"

@@ -1,6 +1,7 @@
 #include "game/progression/SkinHouse.h"
 
 #include "engine/core/Statics.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/progression/SkinHouseUI.h"
 #include "game/progression/SkinUI.h"
 

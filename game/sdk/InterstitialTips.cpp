@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/time/Time.h"
 
 namespace game {

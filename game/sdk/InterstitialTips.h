@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/core/ScreenBase.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace game {
 

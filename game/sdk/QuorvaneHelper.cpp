@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/sdk/SdkServices.h"
 #include "engine/time/Time.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/FunctionSwitch.h"
 #include "game/core/GameManger.h"
 #include "game/core/LoadingUI.h"

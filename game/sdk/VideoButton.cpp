@@ -1,6 +1,7 @@
 #include "game/sdk/VideoButton.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/sdk/QuorvaneHelper.h"
 
 namespace game {

@@ -11,23 +11,46 @@
 
 namespace {
 
-std::vector<nlohmann::json> RunScenario(const std::string& scenario) {
-  std::random_device rd;
-  const auto data = std::filesystem::temp_directory_path() / ("checkpoint-app-" + std::to_string(rd()));
-  const std::string command = std::string(CHECKPOINT_EXE) + " --headless --automation --log-off --seed 3 --data-dir " +
-                              data.string() + " < " + SCENARIO_DIR + "/" + scenario;
-  std::vector<nlohmann::json> replies;
-  FILE* out = popen(command.c_str(), "r");
-  if (!out) return replies;
-  char line[65536];
-  while (std::fgets(line, sizeof line, out)) {
-    const auto j = nlohmann::json::parse(line, nullptr, false);
-    if (!j.is_discarded()) replies.push_back(j);
+struct GameRun {
+  int exit = -1;
+  std::string output;  // everything it printed
+  // The lines of the output that are JSON: the automation replies.
+  std::vector<nlohmann::json> Replies() const {
+    std::vector<nlohmann::json> replies;
+    size_t from = 0;
+    for (size_t end; (end = output.find('\n', from)) != std::string::npos; from = end + 1) {
+      const auto j = nlohmann::json::parse(output.substr(from, end - from), nullptr, false);
+      if (!j.is_discarded()) replies.push_back(j);
+    }
+    return replies;
   }
-  pclose(out);
+};
+
+// The executable with `arguments` (a shell command line after the program's name).
+GameRun RunExe(const std::string& arguments) {
+  const std::string command = std::string(CHECKPOINT_EXE) + " " + arguments;
+  GameRun run;
+  FILE* out = popen(command.c_str(), "r");
+  if (!out) return run;
+  char buf[65536];
+  while (std::fgets(buf, sizeof buf, out)) run.output += buf;
+  const int status = pclose(out);
+  run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::filesystem::path FreshFolder(const std::string& prefix) {
+  std::random_device rd;
+  return std::filesystem::temp_directory_path() / (prefix + std::to_string(rd()));
+}
+
+std::vector<nlohmann::json> RunScenario(const std::string& scenario) {
+  const auto data = FreshFolder("checkpoint-app-");
+  const GameRun run = RunExe("--headless --automation --log-off --seed 3 --data-dir " + data.string() + " < " + SCENARIO_DIR +
+                          "/" + scenario);
   std::error_code ec;
   std::filesystem::remove_all(data, ec);
-  return replies;
+  return run.Replies();
 }
 
 TEST(AutomationScriptTest, StartUpAndTheLevelFlowByHand) {
@@ -42,27 +65,11 @@ TEST(AutomationScriptTest, StartUpAndTheLevelFlowByHand) {
   EXPECT_EQ(replies[8]["ok"], true);  // quit
 }
 
-struct GameRun {
-  int exit = -1;
-  std::string output;  // stdout and stderr
-};
-
-GameRun RunGame(const std::string& flags) {
-  const std::string command = std::string(CHECKPOINT_EXE) + " --headless --frames 2 " + flags + " 2>&1 < /dev/null";
-  GameRun run;
-  FILE* out = popen(command.c_str(), "r");
-  if (!out) return run;
-  char buf[4096];
-  while (std::fgets(buf, sizeof buf, out)) run.output += buf;
-  const int status = pclose(out);
-  run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+GameRun RunGame(const std::string& flags) { return RunExe("--headless --frames 2 " + flags + " 2>&1 < /dev/null"); }
 
 // A file or scene named on the command line that cannot be used stops the run before it starts.
 TEST(CommandLineTest, FilesThatCannotBeUsedStopTheRunAndSayWhich) {
-  std::random_device rd;
-  const auto dir = std::filesystem::temp_directory_path() / ("checkpoint-args-" + std::to_string(rd()));
+  const auto dir = FreshFolder("checkpoint-args-");
   std::filesystem::create_directories(dir / "folder.json");
   std::ofstream(dir / "broken.json") << "{\"ads\": {";
   std::ofstream(dir / "wrongkey.json") << R"({"ads": {"autoClose": "sometimes"}})";
@@ -90,6 +97,53 @@ TEST(CommandLineTest, FilesThatCannotBeUsedStopTheRunAndSayWhich) {
   EXPECT_EQ(RunGame("--log-off" + data).exit, 0);
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
+}
+
+// The request under each verb of docs/AUTOMATION.md, in the order the document gives them.
+std::vector<std::string> DocumentedRequests() {
+  std::ifstream in(DOCS_DIR "/AUTOMATION.md");
+  std::vector<std::string> requests;
+  std::string line;
+  bool inVerbs = false, underVerb = false, inBlock = false;
+  while (std::getline(in, line)) {
+    if (line.starts_with("## ")) inVerbs = line == "## Verbs";
+    if (line.starts_with("### ")) underVerb = inVerbs;
+    if (line.starts_with("```")) {
+      inBlock = !inBlock;
+      continue;
+    }
+    if (inBlock && underVerb && !line.empty()) requests.push_back(line);
+  }
+  return requests;
+}
+
+// Every example of the automation guide is run against the real game, so the guide stays true:
+// one session on the timeline day, as the guide says.
+TEST(AutomationDocTest, EveryExampleOfTheGuideWorksOnTheGame) {
+  const std::vector<std::string> requests = DocumentedRequests();
+  ASSERT_GE(requests.size(), 20u);  // the parse found the examples
+  const auto dir = FreshFolder("checkpoint-doc-");
+  std::filesystem::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "prefs.json") << R"({"version":1,"values":{"PassMaxLevelId":{"int":1009}}})";
+  {
+    std::ofstream script(dir / "session.txt");
+    for (const std::string& r : requests) script << r << "\n";
+  }
+  const std::vector<nlohmann::json> replies =
+      RunExe("--headless --automation --log-off --seed 3 --data-dir " + (dir / "data").string() + " < " +
+          (dir / "session.txt").string())
+          .Replies();
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  ASSERT_EQ(replies.size(), requests.size());
+  for (size_t i = 0; i < requests.size(); ++i) {
+    SCOPED_TRACE(requests[i]);
+    if (requests[i].starts_with("screenshot ")) {  // windowed runs only, as the guide says
+      EXPECT_NE(replies[i].value("error", "").find("no screenshots headless"), std::string::npos) << replies[i].dump();
+      continue;
+    }
+    EXPECT_EQ(replies[i]["ok"], true) << replies[i].dump().substr(0, 400);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,10 +15,38 @@ namespace engine::sdl {
 
 namespace {
 constexpr int kFirstChannels = 32;
+
+// The sound library prints its own lines to stderr while SDL looks for a card (eight of them on
+// a machine without one), ahead of the one warning that says what it means for the player. This
+// keeps it quiet while the device opens; our warning carries SDL's reason. The library is the
+// one SDL loads by itself, so it is reached by name and nothing is linked.
+class QuietSoundLibrary {
+ public:
+  QuietSoundLibrary() {
+    library_ = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (library_) setHandler_ = reinterpret_cast<SetHandler>(::dlsym(library_, "snd_lib_error_set_handler"));
+    if (setHandler_) setHandler_(&Ignore);
+  }
+  ~QuietSoundLibrary() {
+    if (setHandler_) setHandler_(nullptr);  // its own printing again, for what comes later
+    if (library_) ::dlclose(library_);
+  }
+  QuietSoundLibrary(const QuietSoundLibrary&) = delete;
+  QuietSoundLibrary& operator=(const QuietSoundLibrary&) = delete;
+
+ private:
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+  void* library_ = nullptr;
+  SetHandler setHandler_ = nullptr;
+};
 }  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
   auto d = std::make_unique<MixerAudioDevice>(Key{});
+  const QuietSoundLibrary quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     if (error) *error = std::string("no audio driver: ") + SDL_GetError();
     return nullptr;

@@ -8,6 +8,7 @@
 #include "engine/render/OutlineHighlight.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/Tweens.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/CameraManager.h"
 #include "game/core/Common.h"
 #include "game/core/DelayDoSomeThing.h"

@@ -1,5 +1,6 @@
 #include "game/level/scene/Car_Boar.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "game/level/scene/Map.h"
 #include "game/level/scene/Peaple.h"
 

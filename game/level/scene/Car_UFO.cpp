@@ -1,5 +1,6 @@
 #include "game/level/scene/Car_UFO.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 
 namespace game {

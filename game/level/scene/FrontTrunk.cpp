@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Statics.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/level/scene/Car.h"
 
 namespace game {

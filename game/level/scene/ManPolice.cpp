@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Statics.h"
 #include "engine/tween/Tweens.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/Common.h"
 #include "game/core/DelayDoSomeThing.h"
 #include "game/core/EffectManager.h"

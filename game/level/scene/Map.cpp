@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/tween/Tweens.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/CameraManager.h"
 #include "game/core/Common.h"
 #include "game/core/DelayDoSomeThing.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/tween/Tweens.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/CameraManager.h"
 #include "game/level/ui/MapUi1.h"
 #include "game/progression/GameResult.h"

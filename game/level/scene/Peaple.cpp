@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/Common.h"
 #include "game/core/EffectManager.h"
 #include "game/level/scene/Map.h"

@@ -1,6 +1,7 @@
 #include "game/level/scene/PointGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace game {
 

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/Common.h"
 #include "game/core/DelayDoSomeThing.h"
 #include "game/core/EffectManager.h"

@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/CameraManager.h"
 #include "game/core/Common.h"
 #include "game/core/DelayDoSomeThing.h"

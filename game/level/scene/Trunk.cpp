@@ -1,6 +1,7 @@
 #include "game/level/scene/Trunk.h"
 
 #include "engine/core/Statics.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/level/scene/Peaple.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/EventDispatch.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace game {
 

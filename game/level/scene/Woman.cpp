@@ -1,6 +1,7 @@
 #include "game/level/scene/Woman.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace game {
 

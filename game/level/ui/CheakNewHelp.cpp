@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/TypeBuilder.h"
 #include "game/core/DataHelp.h"
 #include "game/core/GameManger.h"
 #include "game/level/ui/NewHelp.h"

@@ -1,6 +1,7 @@
 #include "game/level/ui/MapUi1.h"
 
 #include "engine/tween/Tweens.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/level/scene/Map1.h"
 
 namespace game {

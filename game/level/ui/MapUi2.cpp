@@ -1,6 +1,7 @@
 #include "game/level/ui/MapUi2.h"
 
 #include "engine/tween/Tweens.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/level/scene/Map2.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ObjectCloner.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Api.h"

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/CameraManager.h"
 #include "game/core/Common.h"
 #include "game/core/DelayDoSomeThing.h"

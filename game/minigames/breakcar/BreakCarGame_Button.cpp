@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Transform.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Common.h"
 #include "game/core/DataHelp.h"

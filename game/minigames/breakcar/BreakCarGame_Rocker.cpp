@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/DataHelp.h"

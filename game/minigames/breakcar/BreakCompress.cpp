@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collision.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Common.h"

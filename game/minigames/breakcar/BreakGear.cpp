@@ -1,6 +1,7 @@
 #include "game/minigames/breakcar/BreakGear.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collision.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Common.h"

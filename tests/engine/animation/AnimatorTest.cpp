@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Json.h"
+#include "engine/core/TypeBuilder.h"
 #include "checkpoint/SourcePaths.h"
 
 using namespace engine;

@@ -7,6 +7,7 @@
 #include "engine/animation/PlayableDirector.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "checkpoint/SourcePaths.h"
 
 using namespace engine;

@@ -310,6 +310,15 @@ TEST_F(DriverTest, EventsAreListedSinceAMark) {
   EXPECT_FALSE(Result("events fake").contains("late"));
   EXPECT_NE(Error("events since 5").find("no mark 5"), std::string::npos);
   EXPECT_NE(Error("events nope").find("logs: fake, late"), std::string::npos);
+
+  // A long session keeps only the latest marks; numbers go on, and an old one says so.
+  for (int i = 0; i < 1100; ++i) driver.Mark();
+  EXPECT_EQ(Result("mark"), 1102);
+  log.push_back("d");
+  EXPECT_EQ(Result("events fake")["fake"], json::parse(R"(["d"])"));
+  EXPECT_EQ(Result("events since 1101 fake")["fake"], json::parse(R"(["d"])"));
+  EXPECT_NE(Error("events since 2").find("mark 2 is too old"), std::string::npos);
+  EXPECT_EQ(Result("events since 0 fake")["fake"].size(), 4u);
 }
 
 TEST_F(DriverTest, CommandsAndComponentMethodsAreCalledByName) {
@@ -320,6 +329,11 @@ TEST_F(DriverTest, CommandsAndComponentMethodsAreCalledByName) {
   driver.RegisterCommand("Map::Crash", [] { throw std::runtime_error("boom"); });
   Result("call GameManger.NextLevel");
   Result("call GameManger::NextLevel");
+  EXPECT_EQ(level, 2);
+  // What a command does not take is refused, and the command is not carried out.
+  EXPECT_NE(Error("call GameManger::NextLevel extra").find("GameManger::NextLevel takes no arguments, got \"extra\""),
+            std::string::npos);
+  EXPECT_EQ(driver.Call("GameManger::NextLevel", {"1"})["ok"], false);
   EXPECT_EQ(level, 2);
   EXPECT_EQ(driver.Call("Map::AddMoney", {"25"})["result"], 50);
   EXPECT_NE(Error("call Map::AddMoney").find("missing AMOUNT"), std::string::npos);

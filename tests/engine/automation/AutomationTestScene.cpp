@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/core/TypeBuilder.h"
 
 using namespace engine;
 

@@ -7,7 +7,7 @@
 
 #include "engine/automation/AutomationDriver.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/math/Json.h"
 
 namespace testscene {

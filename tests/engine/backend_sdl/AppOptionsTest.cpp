@@ -64,4 +64,12 @@ TEST(AppOptionsTest, RefusesBadCommandLinesWithAMessage) {
   }
 }
 
+// A new player learns from --help where the save lives and what the keys do.
+TEST(AppOptionsTest, HelpSaysWhereTheSaveLivesAndWhatTheKeysDo) {
+  const std::string usage = app::AppOptions::Usage();
+  for (const char* part : {"prefs.json", "$XDG_DATA_HOME/checkpoint", "~/.local/share/checkpoint", "--data-dir", "Escape",
+                           "back key", "quits"})
+    EXPECT_NE(usage.find(part), std::string::npos) << part;
+}
+
 }  // namespace

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/backend/sdl/MixerAudioDevice.h"
+#include "engine/core/Log.h"
 #include "checkpoint/SourcePaths.h"
 
 using namespace engine;
@@ -83,6 +90,34 @@ TEST(MixerAudioDeviceFallbackTest, NoSoundCardGivesTheRecordingDevice) {
   auto device = MixerAudioDevice::OpenOrNull();
   unsetenv("SDL_AUDIODRIVER");
   EXPECT_NE(dynamic_cast<NullAudioDevice*>(device.get()), nullptr);
+}
+
+// On a machine without a sound card the game's one warning is what the player sees, not the
+// sound library's own lines before it.
+TEST(MixerAudioDeviceFallbackTest, OpeningSaysNothingButTheGamesWarning) {
+  char path[] = "/tmp/mixer-stderr-XXXXXX";
+  const int file = ::mkstemp(path);
+  ASSERT_GE(file, 0);
+  std::fflush(stderr);
+  const int saved = ::dup(2);
+  ::dup2(file, 2);
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  std::unique_ptr<AudioDevice> device;
+  {
+    LogCapture log;
+    device = MixerAudioDevice::OpenOrNull();
+    if (dynamic_cast<NullAudioDevice*>(device.get())) EXPECT_TRUE(log.Contains("sound is off"));
+  }
+  device.reset();
+  unsetenv("SDL_AUDIODRIVER");
+  std::fflush(stderr);
+  ::dup2(saved, 2);
+  ::close(saved);
+  std::ifstream in(path);
+  const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ::close(file);
+  ::unlink(path);
+  EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
 }
 
 }  // namespace

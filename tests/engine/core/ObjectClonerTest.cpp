@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectCloner.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 
 using namespace engine;
 

@@ -91,6 +91,57 @@ TEST_F(SceneTest, DestroyedObjectTestsNullAtOnceAndIsFreedAtEndOfFrame) {
   EXPECT_EQ(Handle<GameObject>(fresh).Get(), fresh);
 }
 
+// Many objects destroyed in one frame, some roots, some siblings, some under a dying parent:
+// the survivors keep their order and nothing is left behind.
+TEST_F(SceneTest, DestroyingManyObjectsKeepsTheSurvivorsInOrder) {
+  GameObject* parent = GameObject::Create("parent");
+  std::vector<GameObject*> roots, kids;
+  for (int i = 0; i < 6; ++i) roots.push_back(GameObject::Create("r" + std::to_string(i)));
+  for (int i = 0; i < 6; ++i) kids.push_back(GameObject::Create("k" + std::to_string(i), parent->transform()));
+  GameObject::Create("grandchild", kids[2]->transform());
+  for (int i : {0, 2, 3, 5}) {
+    Object::Destroy(roots[static_cast<size_t>(i)]);
+    Object::Destroy(kids[static_cast<size_t>(i)]);
+  }
+  Object::Destroy(kids[3]);  // twice in one frame
+  engine.Step();
+  std::vector<std::string> rootNames, kidNames;
+  for (Transform* t : engine.world().roots()) rootNames.push_back(t->gameObject()->name());
+  for (Transform* t : parent->transform()->children()) kidNames.push_back(t->gameObject()->name());
+  EXPECT_EQ(rootNames, (std::vector<std::string>{"parent", "r1", "r4"}));
+  EXPECT_EQ(kidNames, (std::vector<std::string>{"k1", "k4"}));
+  EXPECT_EQ(engine.world().ObjectCount(), 5u);
+  EXPECT_EQ(kids[1]->transform()->GetSiblingIndex(), 0);
+  EXPECT_EQ(kids[4]->transform()->GetSiblingIndex(), 1);
+}
+
+// Destroy callbacks that build under or move a dying object cannot leave anything pointing at
+// freed memory: what is made under a dying object goes with it, and a dying object stays put.
+class Rebuilder : public Component {
+ public:
+  GameObject* moveTo = nullptr;
+
+ protected:
+  void OnDestroy() override {
+    GameObject::Create("late", transform());
+    if (moveTo) transform()->SetParent(moveTo->transform());
+  }
+};
+
+TEST_F(SceneTest, DestroyCallbacksCannotKeepADyingTreeAlive) {
+  GameObject* keeper = GameObject::Create("keeper");
+  GameObject* doomed = GameObject::Create("doomed");
+  GameObject* child = GameObject::Create("child", doomed->transform());
+  child->AddComponent<Rebuilder>()->moveTo = keeper;
+  doomed->AddComponent<Rebuilder>()->moveTo = keeper;
+  Object::Destroy(doomed);
+  engine.Step();
+  EXPECT_EQ(keeper->transform()->childCount(), 0);
+  EXPECT_EQ(engine.world().ObjectCount(), 1u);
+  ASSERT_EQ(engine.world().roots().size(), 1u);
+  EXPECT_EQ(engine.world().roots()[0], keeper->transform());
+}
+
 TEST_F(SceneTest, DestroyingAComponentKeepsTheObject) {
   GameObject* go = GameObject::Create("a");
   auto* probe = go->AddComponent<Probe>(&journal);

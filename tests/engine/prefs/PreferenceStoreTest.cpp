@@ -70,6 +70,15 @@ class PreferenceStoreTest : public ::testing::Test {
     fs::remove_all(dir_, ec);
   }
   fs::path File() const { return dir_ / "prefs.json"; }
+  // After a broken file was kept aside and 42 saved: the next start reads it without a word.
+  PreferenceStore ExpectACleanRestartWithMoney42() {
+    LogCapture log;
+    PreferenceStore next(dir_);
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_EQ(next.GetInt("money"), 42);
+    EXPECT_EQ(KeptFiles(dir_).size(), 1u);
+    return next;
+  }
 
   fs::path dir_;
 };
@@ -281,11 +290,7 @@ TEST_P(BrokenFileTest, IsKeptAsideAndTheStoreStartsEmpty) {
     store.SetInt("money", 42);
     ASSERT_TRUE(store.Save());
   }
-  LogCapture log;
-  PreferenceStore next(dir_);
-  EXPECT_TRUE(log.Entries().empty());
-  EXPECT_EQ(next.GetInt("money"), 42);
-  EXPECT_EQ(KeptFiles(dir_).size(), 1u);
+  ExpectACleanRestartWithMoney42();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -341,12 +346,7 @@ TEST_P(BadKeyTest, FallsBackToItsDefaultAndKeepsEveryOtherKey) {
     store.SetInt("money", 42);
     ASSERT_TRUE(store.Save());
   }
-  LogCapture log;
-  PreferenceStore next(dir_);
-  EXPECT_TRUE(log.Entries().empty());
-  EXPECT_EQ(next.GetInt("money"), 42);
-  EXPECT_EQ(next.GetInt("LevelId"), 1005);
-  EXPECT_EQ(KeptFiles(dir_).size(), 1u);
+  EXPECT_EQ(ExpectACleanRestartWithMoney42().GetInt("LevelId"), 1005);
 }
 
 INSTANTIATE_TEST_SUITE_P(

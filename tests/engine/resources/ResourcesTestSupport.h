@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/resources/LayerNames.h"
 #include "engine/resources/Resources.h"
 #include "checkpoint/SourcePaths.h"

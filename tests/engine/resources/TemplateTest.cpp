@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/core/TypeBuilder.h"
 #include "tests/engine/resources/ResourcesTestSupport.h"
 
 namespace engine::testing {

@@ -5,6 +5,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/resources/Resources.h"
+#include "checkpoint/SourcePaths.h"
 
 namespace engine::test {
 namespace {
@@ -48,6 +50,66 @@ TEST_F(LayoutTest, HorizontalGroupSkipsInactiveChildrenAndClosesTheGap) {
   engine_->Step();
   EXPECT_NEAR(UiService::ScreenCenterOf(*items[3]).x, 140, 1e-3f);
   EXPECT_NEAR(UiService::ScreenRectOf(*items[2]).x - UiService::ScreenRectOf(*row).x, 130, 1e-3f);
+}
+
+// What a node is to layout is kept between frames; adding, disabling and destroying a group
+// must each show in the next layout.
+TEST_F(LayoutTest, LayoutRolesFollowGroupsAddedDisabledAndDestroyed) {
+  RectTransform* row = Node("row", nullptr, {1000, 100});
+  RectTransform* a = Node("a", row, {100, 50}, {-300, 0});
+  RectTransform* b = Node("b", row, {100, 50}, {300, 0});
+  engine_->Step();
+  EXPECT_EQ(LeftEdges(row), (std::vector<float>{150, 750}));
+
+  auto* group = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+  group->childForceExpandWidth = false;
+  group->childAlignment = TextAnchor::MiddleLeft;
+  engine_->Step();
+  EXPECT_EQ(LeftEdges(row), (std::vector<float>{0, 100}));
+
+  // The group anchored its children to its left edge.
+  group->SetEnabled(false);
+  a->SetAnchoredPosition({200, a->anchoredPosition().y});
+  b->SetSizeDelta({120, 50});  // would mark the group's layout, were it on
+  engine_->Step();
+  EXPECT_EQ(LeftEdges(row), (std::vector<float>{150, 90}));
+
+  group->SetEnabled(true);
+  engine_->Step();
+  EXPECT_EQ(LeftEdges(row), (std::vector<float>{0, 100}));
+
+  Object::Destroy(group);
+  engine_->Step();
+  a->SetAnchoredPosition({200, a->anchoredPosition().y});
+  b->SetSizeDelta({100, 50});
+  engine_->Step();
+  EXPECT_EQ(LeftEdges(row), (std::vector<float>{150, 110}));
+}
+
+// A template instanced into a row is laid out by the row, and its own layouts below it run too,
+// though its nodes do not mark their layouts one by one while it is built.
+TEST_F(LayoutTest, TemplateInstancedIntoARowIsLaidOutWithItsOwnLayouts) {
+  Resources::SetRoot(CHECKPOINT_SOURCE_DIR "/tests/engine/ui/fixtures");
+  RectTransform* row = Node("row", nullptr, {1000, 100});
+  auto* group = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+  group->childForceExpandWidth = false;
+  group->childAlignment = TextAnchor::MiddleLeft;
+  Node("first", row, {100, 50});
+  engine_->Step();
+  GameObject* item = Resources::Instantiate("UI/TestRowItem", row);
+  Resources::SetRoot("");
+  ASSERT_NE(item, nullptr);
+  engine_->Step();
+  EXPECT_EQ(LeftEdges(row), (std::vector<float>{0, 100}));
+  auto* badge = dynamic_cast<RectTransform*>(item->transform()->Find("badge"));
+  ASSERT_NE(badge, nullptr);
+  const float top = UiService::ScreenRectOf(*badge).y + UiService::ScreenRectOf(*badge).height;
+  std::vector<float> lineTops;
+  for (Transform* t : badge->children()) {
+    const Rect r = UiService::ScreenRectOf(*dynamic_cast<RectTransform*>(t));
+    lineTops.push_back(top - (r.y + r.height));
+  }
+  EXPECT_EQ(lineTops, (std::vector<float>{0, 10}));
 }
 
 TEST_F(LayoutTest, AlignmentPlacesTheRowAsABlock) {

@@ -94,6 +94,54 @@ TEST_F(RectTransformTest, AFreshNodeSitsAtItsAnchorsUnderAnyParentPivot) {
   ExpectNear(UiService::ScreenCenterOf(*fresh), {540 + 200, 960 + 100});
 }
 
+// Rects are kept between reads; every change that moves or resizes one must show at the next
+// read, however deep the node sits: a resized grand-parent, changed anchors, a moved pivot, a new
+// parent, a parent that becomes a rect, and a new screen size.
+TEST_F(RectTransformTest, KeptRectsFollowEveryChangeAboveThem) {
+  RectTransform* outer = Node("outer", nullptr, {400, 400});
+  RectTransform* middle = Node("middle", outer, {-100, -100}, {0, 0}, {0, 0}, {1, 1});
+  RectTransform* inner = Node("inner", middle, {0, 0}, {0, 0}, {0, 0}, {1, 1});
+  RectTransform* other = Node("other", nullptr, {50, 60});
+  ExpectNear(inner->size(), {300, 300});
+
+  outer->SetSizeDelta({600, 500});
+  ExpectNear(inner->size(), {500, 400});
+  middle->SetAnchorMax({0.5f, 1});
+  ExpectNear(inner->size(), {200, 400});
+  middle->SetAnchorMin({0, 0.5f});
+  ExpectNear(inner->size(), {200, 150});
+  inner->SetPivot({0, 0});
+  EXPECT_NEAR(inner->rect().x, 0, 1e-3f);
+  inner->SetSizeWithCurrentAnchors(Axis::Horizontal, 80);
+  ExpectNear(inner->size(), {80, 150});
+  inner->SetInsetAndSizeFromParentEdge(RectEdge::Top, 0, 20);
+  ExpectNear(inner->size(), {80, 20});
+
+  inner->SetParent(other, false);
+  inner->SetAnchorMin({0, 0});
+  inner->SetAnchorMax({1, 1});
+  inner->SetSizeDelta({0, 0});
+  ExpectNear(inner->size(), {50, 60});
+  other->SetSizeDelta({70, 90});
+  ExpectNear(inner->size(), {70, 90});
+
+  // Under a plain node the parent's rect is empty; once the node becomes a rect it counts.
+  GameObject* plain = GameObject::Create("plain", canvasRect());
+  inner->SetParent(plain->transform(), false);
+  ExpectNear(inner->size(), {0, 0});
+  auto* nowRect = plain->UseTransform<RectTransform>();
+  ExpectNear(inner->size(), nowRect->size());
+  ExpectNear(inner->size(), {100, 100});
+
+  // A canvas stretched over a new screen size carries its stretched children.
+  RectTransform* full = Node("full", nullptr, {0, 0}, {0, 0}, {0, 0}, {1, 1});
+  ExpectNear(full->size(), {1080, 1920});
+  engine_->screen().Resize(1080, 2400);
+  Canvas::ForceUpdateCanvases();
+  ExpectNear(full->size(), canvasRect()->size());
+  EXPECT_NEAR(full->size().y, 2400, 1e-2f);
+}
+
 TEST_F(RectTransformTest, AnchoredPosition3DCarriesDepth) {
   RectTransform* rt = Node("n");
   rt->SetAnchoredPosition3D({5, 6, -7});

@@ -153,4 +153,24 @@ TEST_F(CameraTest, NoInstanceCallsNoFinish) {
   EXPECT_EQ(done, 0);
 }
 
+// A level load puts the camera back where the game began, whatever the last day did with it.
+TEST_F(CameraTest, ResetReturnsToThePoseTheCameraWasMadeWith) {
+  engine::GameObject* made = engine::GameObject::Create("Other Camera");
+  made->transform()->SetPosition({0, 3.2f, -7});
+  made->transform()->SetEulerAngles({12, 0, 0});
+  made->AddComponent<engine::Camera>();
+  auto* manager = made->AddComponent<CameraManager>();
+  ASSERT_EQ(CameraManager::Inst.Get(), manager);
+  auto* shot = Target({-0.3f, 1.7f, 0.2f}, {40, 90, 0});
+  CameraManager::SetParent(shot, true);
+  CameraManager::SetMoveTarget(Target({9, 9, 9}, {0, 45, 0}), 2.0f);
+  Eng().RunSeconds(0.5f);
+  CameraManager::Reset();
+  EXPECT_EQ(made->transform()->parent(), nullptr);
+  ExpectNear(made->transform()->position(), {0, 3.2f, -7});
+  ExpectNear(made->transform()->eulerAngles(), {12, 0, 0});
+  Eng().RunSeconds(2.0f);  // the old shot's move was stopped
+  ExpectNear(made->transform()->position(), {0, 3.2f, -7});
+}
+
 }  // namespace

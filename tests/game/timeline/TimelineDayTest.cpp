@@ -275,6 +275,13 @@ TEST_F(TimelineDay, TheSecondDayOffersTheCashAndWinsThreeSecondsAfterTheArrestEn
 }
 
 TEST_F(TimelineDay, TheScreenClosesWithItsDayAndTheEntriesThenDoNothing) {
+  // Where the next day puts the camera when it is the first day played.
+  game::GameManger::LevelId = Map1Level + 1;
+  game::GameManger::LoadLevel();
+  Eng().RunFrames(2);
+  const engine::Vector3 expected = CameraManager::Inst->transform()->position();
+  const engine::Vector3 expectedAngles = CameraManager::Inst->transform()->eulerAngles();
+
   ReachTheCheck(Map1Level);
   ASSERT_TRUE(MapUi1::Inst);
   game::GameManger::LevelId = Map1Level + 1;
@@ -283,6 +290,9 @@ TEST_F(TimelineDay, TheScreenClosesWithItsDayAndTheEntriesThenDoNothing) {
   Eng().Step();
   EXPECT_FALSE(Map1::Inst);
   EXPECT_FALSE(MapUi1::Inst);
+  // The timeline left the camera at its own shot; the next day starts where it expects.
+  EXPECT_LT(glm::distance(CameraManager::Inst->transform()->position(), expected), 1e-3f);
+  EXPECT_LT(glm::distance(CameraManager::Inst->transform()->eulerAngles(), expectedAngles), 1e-2f);
   // Nothing left to act on.
   Map1::SliderFrame(0.3f);
   Map1::SetTrunkIsClick();

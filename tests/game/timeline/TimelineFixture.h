@@ -9,7 +9,7 @@
 
 #include "../sdk/GatewayFixture.h"
 #include "engine/animation/PlayableDirector.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/EventSystem.h"
