@@ -2,9 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Statics.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/level/scene/Car.h"
 
 namespace game {
+
+void FrontTrunk::Describe(engine::TypeBuilder<FrontTrunk>& t) {
+  t.Field("gameNumber", &FrontTrunk::gameNumber);
+}
 
 engine::Handle<FrontTrunk> FrontTrunk::Inst;
 ENGINE_STATIC(FrontTrunk::Inst);
