@@ -26,10 +26,10 @@
 #include "engine/modules/Modules.h"
 #define CHECKPOINT_HAS_MODULES 1
 #endif
-#if __has_include("game/core/GameStart.h")
+#if __has_include("game/GameStart.h")
+#include "game/GameStart.h"
+#include "game/GameTypes.h"
 #include "game/core/ContentCheck.h"
-#include "game/core/GameStart.h"
-#include "game/core/GameTypes.h"
 #define CHECKPOINT_HAS_GAME 1
 #endif
 

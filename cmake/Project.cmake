@@ -15,9 +15,16 @@ if(CHECKPOINT_SANITIZE)
   target_link_options(checkpoint_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# Adds each direct subfolder of DIR that has its own CMakeLists.txt (not DIR itself).
-macro(checkpoint_add_subdirs DIR)
-endmacro()
+# Adds each direct subfolder of DIR that has its own CMakeLists.txt (not DIR itself), in name order;
+# a new folder is picked up by the next build, without editing the caller.
+function(checkpoint_add_subdirs DIR)
+  file(GLOB _lists CONFIGURE_DEPENDS ${DIR}/*/CMakeLists.txt)
+  list(SORT _lists)
+  foreach(_f ${_lists})
+    get_filename_component(_d ${_f} DIRECTORY)
+    add_subdirectory(${_d})
+  endforeach()
+endfunction()
 
 # checkpoint_module(NAME [DEPS ...]): a static library of the .cpp files in the current folder.
 function(checkpoint_module NAME)

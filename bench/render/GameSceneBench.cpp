@@ -28,7 +28,7 @@
 #include "engine/render/BlobShadow.h"
 #include "engine/resources/Resources.h"
 #include "game/core/GameManger.h"
-#include "game/core/GameStart.h"
+#include "game/GameStart.h"
 #include "game/core/KvUtils.h"
 #include "game/progression/GameResult.h"
 #include "game/sdk/QuorvaneHelper.h"

@@ -16,7 +16,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/GameTypes.h"
+#include "game/GameTypes.h"
 
 namespace {
 

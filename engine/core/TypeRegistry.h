@@ -4,19 +4,21 @@
 //
 //   // Spinner.h
 //   class Spinner : public Component {
-//    public:
-//     ENGINE_COMPONENT(Spinner, void)
+//     ENGINE_COMPONENT(Spinner, void)  // the registered base, or void; opens a public: section
 //     static void Describe(TypeBuilder<Spinner>& t);
 //     float speed = 90;
 //     Handle<Transform> target;
 //     void Spin();
+//
+//    private:
+//     float angle_ = 0;
 //   };
 //   // Spinner.cpp
 //   #include "engine/core/TypeBuilder.h"
 //   void Spinner::Describe(TypeBuilder<Spinner>& t) {
 //     t.Field("speed", &Spinner::speed).Field("target", &Spinner::target).Method("Spin", &Spinner::Spin);
 //   }
-//   TypeRegistry::Add<Spinner>();  // once, in the module's type registration
+//   TypeRegistry::Add<Spinner>();  // once, in the folder's type registration
 //
 // This header only names the JSON type; the builder's members, which need all of it, are in
 // engine/core/TypeBuilder.h, included by the sources that describe types.
@@ -155,7 +157,8 @@ const TypeInfo& TypeRegistry::Info() {
 
 }  // namespace engine
 
-// Inside a component class: names the type and its registered base.
+// Inside a component class: names the type and its registered base (void for none). It leaves the
+// class in a public: section, so what should be private comes after an explicit private:.
 #define ENGINE_COMPONENT(TypeT, BaseT)                                       \
  public:                                                                     \
   using BaseComponent = BaseT;                                               \

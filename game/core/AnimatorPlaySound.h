@@ -10,9 +10,7 @@ namespace game {
 class AnimatorPlaySound : public engine::Component {
  public:
   ENGINE_COMPONENT(AnimatorPlaySound, void)
-  static void Describe(engine::TypeBuilder<AnimatorPlaySound>& t) {
-    t.Method("PlaySound", &AnimatorPlaySound::PlaySound);
-  }
+  static void Describe(engine::TypeBuilder<AnimatorPlaySound>& t);
 
   void PlaySound(std::string soundName);
 };

@@ -2,10 +2,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/KvUtils.h"
 #include "game/core/SettingReader.h"
 
 namespace game {
+
+void ApplicationScene::Describe(engine::TypeBuilder<ApplicationScene>& t) {
+  t.Field("IsShowLog", &ApplicationScene::IsShowLog).Field("IsShowReporter", &ApplicationScene::IsShowReporter);
+}
 
 void ApplicationScene::SuperOnAwake() {
   if (IsShowReporter) KvUtils::Instantiate("Debug/LogReporter", nullptr);

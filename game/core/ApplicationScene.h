@@ -9,9 +9,7 @@ namespace game {
 class ApplicationScene : public KvApplication {
  public:
   ENGINE_COMPONENT(ApplicationScene, KvApplication)
-  static void Describe(engine::TypeBuilder<ApplicationScene>& t) {
-    t.Field("IsShowLog", &ApplicationScene::IsShowLog).Field("IsShowReporter", &ApplicationScene::IsShowReporter);
-  }
+  static void Describe(engine::TypeBuilder<ApplicationScene>& t);
 
   static constexpr const char* kGameScene = "Game/Scenes/GameScene";
 

@@ -1,12 +1,17 @@
 #include "game/core/ButtonSound.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/Common.h"
 #include "game/core/Voice.h"
 
 namespace game {
+
+void ButtonSound::Describe(engine::TypeBuilder<ButtonSound>& t) {
+  t.Field("buttontype", &ButtonSound::buttontype).Field("muscitype", &ButtonSound::muscitype);
+}
 
 void ButtonSound::Start() {
   if (buttontype == ButtonType::Toggle) {

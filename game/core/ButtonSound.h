@@ -13,9 +13,7 @@ namespace game {
 class ButtonSound : public engine::Component {
  public:
   ENGINE_COMPONENT(ButtonSound, void)
-  static void Describe(engine::TypeBuilder<ButtonSound>& t) {
-    t.Field("buttontype", &ButtonSound::buttontype).Field("muscitype", &ButtonSound::muscitype);
-  }
+  static void Describe(engine::TypeBuilder<ButtonSound>& t);
 
   enum class ButtonType { Button = 0, Toggle = 1, Close = 2 };
   enum class MusciType { Normal = 0 };

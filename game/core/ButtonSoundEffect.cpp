@@ -1,12 +1,17 @@
 #include "game/core/ButtonSoundEffect.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "game/core/ButtonSound.h"
 #include "game/core/Common.h"
 #include "game/core/Voice.h"
 
 namespace game {
+
+void ButtonSoundEffect::Describe(engine::TypeBuilder<ButtonSoundEffect>& t) {
+  t.Field("type", &ButtonSoundEffect::type);
+}
 
 void ButtonSoundEffect::Start() {
   if (auto* button = GetComponent<engine::Button>()) {

@@ -11,7 +11,7 @@ namespace game {
 class ButtonSoundEffect : public engine::Component {
  public:
   ENGINE_COMPONENT(ButtonSoundEffect, void)
-  static void Describe(engine::TypeBuilder<ButtonSoundEffect>& t) { t.Field("type", &ButtonSoundEffect::type); }
+  static void Describe(engine::TypeBuilder<ButtonSoundEffect>& t);
 
   enum class ButtonType { Nomal = 0 };
 

@@ -8,7 +8,7 @@ namespace game {
 class CameraConfig : public engine::Component {
  public:
   ENGINE_COMPONENT(CameraConfig, void)
-  static void Describe(engine::TypeBuilder<CameraConfig>& t) { t.Field("MoveTime", &CameraConfig::MoveTime); }
+  static void Describe(engine::TypeBuilder<CameraConfig>& t);
   float MoveTime = 0;
 };
 

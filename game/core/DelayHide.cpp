@@ -1,8 +1,13 @@
 #include "game/core/DelayHide.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace game {
+
+void DelayHide::Describe(engine::TypeBuilder<DelayHide>& t) {
+  t.Field("time", &DelayHide::time);
+}
 
 void DelayHide::OnEnable() { StartRoutine(HideLater()); }
 

@@ -8,7 +8,7 @@ namespace game {
 class DelayHide : public engine::Component {
  public:
   ENGINE_COMPONENT(DelayHide, void)
-  static void Describe(engine::TypeBuilder<DelayHide>& t) { t.Field("time", &DelayHide::time); }
+  static void Describe(engine::TypeBuilder<DelayHide>& t);
 
   float time = 0.5f;
 

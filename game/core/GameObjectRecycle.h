@@ -12,9 +12,7 @@ class GameObjectCache;
 class GameObjectRecycle : public engine::Component {
  public:
   ENGINE_COMPONENT(GameObjectRecycle, void)
-  static void Describe(engine::TypeBuilder<GameObjectRecycle>& t) {
-    t.Field("RecycleTime", &GameObjectRecycle::RecycleTime);
-  }
+  static void Describe(engine::TypeBuilder<GameObjectRecycle>& t);
 
   float RecycleTime = 10;
   // The owning pool; the pool outlives its clones (it is kept by the object that made it), and

@@ -1,11 +1,16 @@
 #include "game/core/GameScene.h"
 
 #include "engine/core/Statics.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/core/FunctionSwitch.h"
 #include "game/core/GameManger.h"
 #include "game/core/Voice.h"
 
 namespace game {
+
+void GameScene::Describe(engine::TypeBuilder<GameScene>& t) {
+  t.Field("IsTest", &GameScene::IsTest);
+}
 
 engine::Handle<GameScene> GameScene::Inst;
 ENGINE_STATIC(GameScene::Inst);

@@ -10,7 +10,7 @@ namespace game {
 class GameScene : public PBase {
  public:
   ENGINE_COMPONENT(GameScene, PBase)
-  static void Describe(engine::TypeBuilder<GameScene>& t) { t.Field("IsTest", &GameScene::IsTest); }
+  static void Describe(engine::TypeBuilder<GameScene>& t);
 
   static engine::Handle<GameScene> Inst;
   static void DoStartGame();

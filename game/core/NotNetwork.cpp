@@ -1,9 +1,14 @@
 #include "game/core/NotNetwork.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/device/Device.h"
 #include "engine/time/Time.h"
 
 namespace game {
+
+void NotNetwork::Describe(engine::TypeBuilder<NotNetwork>& t) {
+  t.Field("time", &NotNetwork::time).Field("NotReachableTime", &NotNetwork::NotReachableTime);
+}
 
 void NotNetwork::Update() {
   time += engine::Time::deltaTime();

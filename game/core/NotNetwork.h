@@ -13,9 +13,7 @@ using engine::Animator;
 class NotNetwork : public ScreenBase<NotNetwork> {
  public:
   ENGINE_COMPONENT(NotNetwork, void)
-  static void Describe(engine::TypeBuilder<NotNetwork>& t) {
-    t.Field("time", &NotNetwork::time).Field("NotReachableTime", &NotNetwork::NotReachableTime);
-  }
+  static void Describe(engine::TypeBuilder<NotNetwork>& t);
 
   SCREEN_ROOT(NotNetwork)
   SCREEN_NODE(mask)

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/TypeBuilder.h"
 #include "game/core/Api.h"
 #include "game/core/CameraManager.h"
 #include "game/core/FunctionSwitch.h"
@@ -12,6 +13,10 @@
 #include "game/progression/SkinHouse.h"
 
 namespace game {
+
+void HomeUI::Describe(engine::TypeBuilder<HomeUI>& t) {
+  t.Field("IsFirst", &HomeUI::IsFirst).Field("IsOpen", &HomeUI::IsOpen);
+}
 
 HomeUI* HomeUI::Create() {
   if (HomeUI* open = Inst.Get()) {

@@ -10,9 +10,7 @@ namespace game {
 class HomeUI : public ScreenBase<HomeUI> {
  public:
   ENGINE_COMPONENT(HomeUI, void)
-  static void Describe(engine::TypeBuilder<HomeUI>& t) {
-    t.Field("IsFirst", &HomeUI::IsFirst).Field("IsOpen", &HomeUI::IsOpen);
-  }
+  static void Describe(engine::TypeBuilder<HomeUI>& t);
 
   static constexpr float kCountTime = 1.0f;
 

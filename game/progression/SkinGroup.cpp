@@ -8,6 +8,7 @@
 #include "engine/core/Statics.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/core/ObjectCloner.h"
 #include "engine/tween/Tweens.h"
@@ -18,6 +19,10 @@
 #include "game/level/scene/Role.h"
 
 namespace game {
+
+void SkinGroup::Describe(engine::TypeBuilder<SkinGroup>& t) {
+  t.Field("taiziGo", &SkinGroup::taiziGo);
+}
 
 engine::Handle<SkinGroup> SkinGroup::Inst;
 std::set<int> SkinGroup::hasSkin = engine::Statics::Initial("SkinGroup::hasSkin", SkinGroup::hasSkin, std::set<int>{});

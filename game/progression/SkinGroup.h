@@ -27,7 +27,7 @@ class Role;
 class SkinGroup : public engine::Component {
  public:
   ENGINE_COMPONENT(SkinGroup, void)
-  static void Describe(engine::TypeBuilder<SkinGroup>& t) { t.Field("taiziGo", &SkinGroup::taiziGo); }
+  static void Describe(engine::TypeBuilder<SkinGroup>& t);
 
   static engine::Handle<SkinGroup> Inst;
 

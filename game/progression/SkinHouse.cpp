@@ -1,10 +1,15 @@
 #include "game/progression/SkinHouse.h"
 
 #include "engine/core/Statics.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/progression/SkinHouseUI.h"
 #include "game/progression/SkinUI.h"
 
 namespace game {
+
+void SkinHouse::Describe(engine::TypeBuilder<SkinHouse>& t) {
+  t.Field("cameraPos", &SkinHouse::cameraPos).Field("rolePos", &SkinHouse::rolePos);
+}
 
 engine::Handle<SkinHouse> SkinHouse::Inst;
 ENGINE_STATIC(SkinHouse::Inst);

@@ -12,9 +12,7 @@ namespace game {
 class SkinHouse : public engine::Component {
  public:
   ENGINE_COMPONENT(SkinHouse, void)
-  static void Describe(engine::TypeBuilder<SkinHouse>& t) {
-    t.Field("cameraPos", &SkinHouse::cameraPos).Field("rolePos", &SkinHouse::rolePos);
-  }
+  static void Describe(engine::TypeBuilder<SkinHouse>& t);
 
   static engine::Handle<SkinHouse> Inst;
 

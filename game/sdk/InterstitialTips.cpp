@@ -4,9 +4,14 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/time/Time.h"
 
 namespace game {
+
+void InterstitialTips::Describe(engine::TypeBuilder<InterstitialTips>& t) {
+  t.Field("MaxTime", &InterstitialTips::MaxTime).Field("nowTime", &InterstitialTips::nowTime);
+}
 
 std::string InterstitialTips::SecondsText(float seconds) {
   std::ostringstream s;

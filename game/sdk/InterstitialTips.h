@@ -12,9 +12,7 @@ namespace game {
 class InterstitialTips : public ScreenBase<InterstitialTips> {
  public:
   ENGINE_COMPONENT(InterstitialTips, void)
-  static void Describe(engine::TypeBuilder<InterstitialTips>& t) {
-    t.Field("MaxTime", &InterstitialTips::MaxTime).Field("nowTime", &InterstitialTips::nowTime);
-  }
+  static void Describe(engine::TypeBuilder<InterstitialTips>& t);
 
   SCREEN_ROOT(InterstitialTips)
   SCREEN_ROOT_COMPONENT(InterstitialTips, Canvas)

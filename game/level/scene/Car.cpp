@@ -136,14 +136,12 @@ void Car::MoveTarget(engine::Transform* target, float time, float delay, bool Is
   Common::PlaySoundEffect(IsGoAway ? "Common:cargoaway" : "Common:Drive");
   SeatDriver(IsDriverOutCar ? Peaple::drive : Peaple::TransitionDrive);
   SpinWheels();
-  engine::Handle<Car> self(this);
-  DriveTo(target, time, delay, [self, IsGoAway, finishCall] {
-    Car* car = self.Get();
+  DriveTo(target, time, delay, [stop = Guard([this] { StopWheels(); }), IsGoAway, finishCall] {
     if (!IsGoAway) {
       Common::StopSoundEffect("Common:Drive");
       Common::PlaySoundEffect("Common:Brake");
     }
-    if (car) car->StopWheels();
+    stop();
     if (finishCall) finishCall.Invoke();
   });
 }
@@ -165,10 +163,9 @@ void Car::WindowDown() {
     WindowDownFinish();
     return;
   }
-  engine::Handle<Car> self(this);
-  Tweens::MoveY(glass, down->position().y, kWindowTime).SetEase(engine::Ease::Linear).OnComplete([self] {
-    if (Car* c = self.Get()) c->WindowDownFinish();
-  });
+  Tweens::MoveY(glass, down->position().y, kWindowTime).SetEase(engine::Ease::Linear).OnComplete(Guard([this] {
+    WindowDownFinish();
+  }));
 }
 
 void Car::WindowDownFinish() {
@@ -222,13 +219,7 @@ void Car::CarCut() {
     items = static_cast<int>(group->gameObject()->GetComponentsInChildren<CarCutItem>(true).size());
   }
   CarCutUI::SetItem(items);
-  engine::Handle<Car> self(this);
-  DelayDoSomeThing::DoThing(
-      kCutPanelDelay,
-      [self] {
-        if (Car* c = self.Get()) c->DoCarCut();
-      },
-      engine::Handle<engine::Object>(this));
+  DelayDoSomeThing::DoThing(kCutPanelDelay, Guard([this] { DoCarCut(); }), engine::Handle<engine::Object>(this));
 }
 
 void Car::DoCarCut() {

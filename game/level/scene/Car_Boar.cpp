@@ -1,9 +1,14 @@
 #include "game/level/scene/Car_Boar.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "game/level/scene/Map.h"
 #include "game/level/scene/Peaple.h"
 
 namespace game {
+
+void Car_Boar::Describe(engine::TypeBuilder<Car_Boar>& t) {
+  t.Field("animator", &Car_Boar::animator);
+}
 
 void Car_Boar::SetBoar(State state) {
   if (engine::Animator* a = animator.Get()) a->SetInteger("type", static_cast<int>(state));
@@ -13,9 +18,8 @@ void Car_Boar::MoveTarget(engine::Transform* target, float time, float delay, bo
   if (!target) return;
   SeatDriver(Peaple::qizhu);
   SetBoar(IsGoAway ? run : walk);
-  engine::Handle<Car_Boar> self(this);
-  DriveTo(target, time, delay, [self, finishCall] {
-    if (Car_Boar* b = self.Get()) b->SetBoar(idle);
+  DriveTo(target, time, delay, [rest = Guard([this] { SetBoar(idle); }), finishCall] {
+    rest();
     if (finishCall) finishCall.Invoke();
   });
 }

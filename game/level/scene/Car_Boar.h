@@ -11,7 +11,7 @@ class Car_Boar : public Car {
   enum State { idle = 0, walk = 1, run = 2 };
 
   ENGINE_COMPONENT(Car_Boar, Car)
-  static void Describe(engine::TypeBuilder<Car_Boar>& t) { t.Field("animator", &Car_Boar::animator); }
+  static void Describe(engine::TypeBuilder<Car_Boar>& t);
 
   engine::Handle<engine::Animator> animator;
 

@@ -1,8 +1,13 @@
 #include "game/level/scene/Car_UFO.h"
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 
 namespace game {
+
+void Car_UFO::Describe(engine::TypeBuilder<Car_UFO>& t) {
+  t.Field("rotationGo", &Car_UFO::rotationGo).Field("window2", &Car_UFO::window2);
+}
 
 using engine::RotateMode;
 using engine::Tweens;
@@ -20,25 +25,20 @@ void Car_UFO::WindowDown() {
     WindowDownFinish();
     return;
   }
-  engine::Handle<Car_UFO> self(this);
   Tweens::LocalRotate(hatch, {-90, 0, 0}, kWindowTime, RotateMode::FastBeyond360)
       .SetEase(engine::Ease::Linear)
-      .OnComplete([self] {
-        Car_UFO* ufo = self.Get();
-        if (!ufo) return;
-        if (engine::Transform* second = ufo->window2.Get())
+      .OnComplete(Guard([this] {
+        if (engine::Transform* second = window2.Get())
           Tweens::LocalRotate(second, {-60, 0, 0}, kWindowTime, RotateMode::FastBeyond360).SetEase(engine::Ease::Linear);
-        engine::Transform* first = ufo->window.Get();
+        engine::Transform* first = window.Get();
         if (!first) {
-          ufo->WindowDownFinish();
+          WindowDownFinish();
           return;
         }
         Tweens::LocalRotate(first, {-150, 0, 0}, kWindowTime, RotateMode::Fast)
             .SetEase(engine::Ease::Linear)
-            .OnComplete([self] {
-              if (Car_UFO* u = self.Get()) u->WindowDownFinish();
-            });
-      });
+            .OnComplete(Guard([this] { WindowDownFinish(); }));
+      }));
 }
 
 }  // namespace game

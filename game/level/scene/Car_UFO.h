@@ -9,9 +9,7 @@ namespace game {
 class Car_UFO : public Car {
  public:
   ENGINE_COMPONENT(Car_UFO, Car)
-  static void Describe(engine::TypeBuilder<Car_UFO>& t) {
-    t.Field("rotationGo", &Car_UFO::rotationGo).Field("window2", &Car_UFO::window2);
-  }
+  static void Describe(engine::TypeBuilder<Car_UFO>& t);
 
   static constexpr float kRingTurnTime = 2.0f;
 

@@ -49,46 +49,35 @@ void Face::Take(float time) {
 }
 
 void Face::TakeCycle() {
-  engine::Handle<Face> self(this);
-  DoFaceAnimation(shuohua, 100, takeTime, [self] {
-    Face* f = self.Get();
-    if (!f) return;
-    f->TakeAnimationNumber += 1;
-    if (f->TakeAnimationNumber < MaxTakeAnimationNumber) {
-      f->TakeCycle();
+  DoFaceAnimation(shuohua, 100, takeTime, Guard([this] {
+    TakeAnimationNumber += 1;
+    if (TakeAnimationNumber < MaxTakeAnimationNumber) {
+      TakeCycle();
       return;
     }
-    f->IsTaking = false;
-    f->SetMouth(f->normalFace);
-  });
+    IsTaking = false;
+    SetMouth(normalFace);
+  }));
 }
 
 void Face::DoFaceAnimation(FaceType faceType, int targetValue, float time, ED_Void finishCall) {
-  engine::Handle<Face> self(this);
   const int shape = faceType;
-  auto set = [self, shape](int v) {
-    if (Face* f = self.Get()) f->SetWeight(shape, static_cast<float>(v));
-  };
-  Api::ValueToValue(0, targetValue, time, 0, set, [self, shape, targetValue, time, set, finishCall] {
-    if (!self) return;
+  auto set = Guard([this, shape](int v) { SetWeight(shape, static_cast<float>(v)); });
+  Api::ValueToValue(0, targetValue, time, 0, set, Guard([targetValue, time, set, finishCall] {
     Api::ValueToValue(targetValue, 0, time, 0, set, [finishCall] {
       if (finishCall) finishCall.Invoke();
     });
-  });
+  }));
 }
 
 void Face::Blink() {
   if (!face) return;  // a face without its mesh never blinks
-  engine::Handle<Face> self(this);
   DelayDoSomeThing::DoThing(
       engine::Random::RangeFloat(kBlinkMin, kBlinkMax),
-      [self] {
-        Face* f = self.Get();
-        if (!f || !f->face) return;
-        f->DoFaceAnimation(zhayan, 100, kBlinkHalf, [self] {
-          if (Face* g = self.Get()) g->Blink();
-        });
-      },
+      Guard([this] {
+        if (!face) return;
+        DoFaceAnimation(zhayan, 100, kBlinkHalf, Guard([this] { Blink(); }));
+      }),
       engine::Handle<engine::Object>(this));
 }
 

@@ -2,10 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Statics.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/level/scene/Car.h"
 #include "game/level/scene/Peaple.h"
 
 namespace game {
+
+void FrontTrunk::Describe(engine::TypeBuilder<FrontTrunk>& t) {
+  t.Field("gameNumber", &FrontTrunk::gameNumber).Field("outlineShown", &FrontTrunk::outlineShown);
+}
 
 engine::Handle<FrontTrunk> FrontTrunk::Inst;
 ENGINE_STATIC(FrontTrunk::Inst);

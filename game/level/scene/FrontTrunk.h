@@ -12,9 +12,7 @@ class Car;
 class FrontTrunk : public engine::Component {
  public:
   ENGINE_COMPONENT(FrontTrunk, void)
-  static void Describe(engine::TypeBuilder<FrontTrunk>& t) {
-    t.Field("gameNumber", &FrontTrunk::gameNumber).Field("outlineShown", &FrontTrunk::outlineShown);
-  }
+  static void Describe(engine::TypeBuilder<FrontTrunk>& t);
 
   // The hood of the car at the barrier; none when that car has none.
   static engine::Handle<FrontTrunk> Inst;

@@ -39,18 +39,13 @@ void ManPolice::SetTarget(engine::Transform* target, float time) {
   m->gameObject()->SetActive(true);
   Tweens::Kill(t);
   if (Peaple* p = m->peaple.Get()) p->SetAction(Peaple::walk, true);
-  engine::Handle<ManPolice> self(m);
-  Tweens::Move(t, target->position(), time).SetEase(engine::Ease::Linear).OnComplete([self] {
-    ManPolice* mp = self.Get();
-    if (!mp) return;
+  Tweens::Move(t, target->position(), time).SetEase(engine::Ease::Linear).OnComplete(m->Guard([m] {
     Common::PlaySoundEffect("Common:cheer");
     EffectManager::ShowRoleGrowLahua();
-    if (Peaple* p = mp->peaple.Get()) p->SetAction(Peaple::Salute, true);
+    if (Peaple* p = m->peaple.Get()) p->SetAction(Peaple::Salute, true);
     Role::SetTheAction(Role::Salute);
-    DelayDoSomeThing::DoThing(kSaluteTime, [self] {
-      if (ManPolice* x = self.Get()) x->SaluteFinish();
-    });
-  });
+    DelayDoSomeThing::DoThing(kSaluteTime, m->Guard([m] { m->SaluteFinish(); }));
+  }));
   Tweens::Rotate(t, target->eulerAngles(), kTurnTime, engine::RotateMode::Fast).SetEase(engine::Ease::Linear);
 }
 

@@ -148,20 +148,17 @@ engine::Routine Map::DoStartGame() {
 void Map::JustDoStartGame() {
   CarMove();
   Role::MoveTarget(Anchor(&PointGroup::rolePos2), Role::idle, 0);
-  engine::Handle<Map> self(this);
-  CameraManager::SetMoveTarget(Anchor(&PointGroup::cameraPos2), kWalkInCameraTime, [self] {
-    Map* m = self.Get();
-    if (!m) return;
-    Role::MoveTarget(m->Anchor(&PointGroup::rolePos3), Role::walk, kWalkInTime, 0, [] {
+  CameraManager::SetMoveTarget(Anchor(&PointGroup::cameraPos2), kWalkInCameraTime, Guard([this] {
+    Role::MoveTarget(Anchor(&PointGroup::rolePos3), Role::walk, kWalkInTime, 0, [] {
       Role* r = Role::Inst.Get();
       if (!r) return;
       // From here on the camera rides with the officer; the slider moves it about this centre.
       CameraManager::SetParent(r->transform(), false);
       CameraManager::SetCenterLocal();
     });
-    if (Car* first = m->carList.empty() ? nullptr : m->carList.front().Get())
+    if (Car* first = carList.empty() ? nullptr : carList.front().Get())
       CameraManager::SetMoveTarget(first->CCameraPostion, first->CCameraRatotion, kFirstCarCameraTime);
-  });
+  }));
 }
 
 // ---- the queue -------------------------------------------------------------------------------
@@ -181,10 +178,7 @@ void Map::CarMove() {
   Peaple::Driver = car->driver;
   Trunk::Inst = car->gameObject()->GetComponentInChildren<Trunk>(false);
   FrontTrunk::SetMainTrunk(car);
-  engine::Handle<Map> self(m);
-  car->MoveTarget(m->Anchor(&PointGroup::carStop), CarMoveTime, 0, false, [self] {
-    if (Map* mm = self.Get()) mm->CarWindowDown();
-  });
+  car->MoveTarget(m->Anchor(&PointGroup::carStop), CarMoveTime, 0, false, m->Guard([m] { m->CarWindowDown(); }));
   m->carMatchNumber = 0;
   if (m->carListIndex != 0)
     CameraManager::SetMoveTarget(car->CCameraPostion, car->CCameraRatotion, kNextCarCameraTime,
@@ -352,20 +346,18 @@ void Map::PlayRunGame(int id) {
   const engine::Handle<engine::Object> owner(m);
   DelayDoSomeThing::DoThing(1, [] { Common::PlaySoundEffect("Common:PoliceCar"); }, owner);
   engine::Handle<engine::GameObject> police(KvUtils::Instantiate("Prefab/Car/car1", nullptr));
-  engine::Handle<Map> self(m);
   engine::Handle<Car> chased(car);
   DelayDoSomeThing::DoThing(
       2,
-      [self, police, chased] {
-        Map* mm = self.Get();
+      m->Guard([mm = m, police, chased] {
         engine::GameObject* p = police.Get();
-        if (!mm || !p) return;
+        if (!p) return;
         if (Car* c = chased.Get()) p->transform()->SetParent(c->transform()->parent(), true);
         if (engine::Transform* from = mm->Anchor(&PointGroup::runGame_RoleCarPos))
           p->transform()->SetPositionAndRotation(from->position(), from->rotation());
         if (engine::Transform* to = mm->Anchor(&PointGroup::runGame_RoleCarStopPos))
           Tweens::Move(p->transform(), to->position(), 2).SetEase(engine::Ease::Linear);
-      },
+      }),
       owner);
   DelayDoSomeThing::DoThing(
       2.5f,
@@ -392,10 +384,7 @@ void Map::PlaySnipe() {
     if (engine::GameObject* head = KvUtils::FindGameObjectByNameInAllChildren(car->gameObject(), "CarHead"))
       nose = head->transform()->position().x - car->transform()->position().x;
     stop->SetPosition({Snipe_Roadblock::GetPos().x - nose, kept.y, kept.z});
-    engine::Handle<Map> self(m);
-    car->MoveTarget(stop, 1.5f, 0.5f, true, [self, kept] {
-      if (Map* mm = self.Get()) mm->SnipeCarArrived(kept);
-    });
+    car->MoveTarget(stop, 1.5f, 0.5f, true, m->Guard([m, kept] { m->SnipeCarArrived(kept); }));
   }
   if (engine::Transform* cam = m->Anchor(&PointGroup::Snipe_CameraPos)) {
     CameraManager::OnlyMove(cam->position(), 1, 0.5f, true);
@@ -428,15 +417,12 @@ void Map::SnipeCar() {
     car->HideShootWheel();
     car->Roll();
   }
-  engine::Handle<Map> self(m);
   DelayDoSomeThing::DoThing(
       1,
-      [self] {
-        Map* mm = self.Get();
-        if (!mm) return;
-        CameraManager::SetTarget(mm->Anchor(&PointGroup::Snipe_CameraFinishPos), 0);
+      m->Guard([m] {
+        CameraManager::SetTarget(m->Anchor(&PointGroup::Snipe_CameraFinishPos), 0);
         DelayDoSomeThing::ShowGameResult(true, 2);
-      },
+      }),
       engine::Handle<engine::Object>(m));
 }
 
@@ -540,10 +526,7 @@ void Map::RoleSaluteFinish() {
   if (!m) return;
   Role::SetTheAction(Role::idle);
   CameraManager::SetTarget(m->Anchor(&PointGroup::cameraPos1), 0.25f);
-  engine::Handle<Map> self(m);
-  Role::MoveTarget(m->Anchor(&PointGroup::rolePos1), Role::idle, 0.25f, 0, [self] {
-    Map* mm = self.Get();
-    if (!mm) return;
+  Role::MoveTarget(m->Anchor(&PointGroup::rolePos1), Role::idle, 0.25f, 0, m->Guard([mm = m] {
     CameraManager::SetTarget(mm->Anchor(&PointGroup::RoleLevelGrowNearCamera), 0.5f);
     EffectManager::ShowRoleGrowSmoke();
     Role::SetVisible(false);
@@ -551,7 +534,7 @@ void Map::RoleSaluteFinish() {
     LoadRole(true, 0.5f);
     Role::SetTheAction(Role::SkinShow);
     DelayDoSomeThing::DoThing(2, [] { LevelUI::SetVisible(true); }, engine::Handle<engine::Object>(mm));
-  });
+  }));
 }
 
 void Map::GoSkinCamera() {

@@ -127,11 +127,11 @@ void Role::MoveTo(const Vector3& to, const Vector3* angles, State action, float 
     return;
   }
   SetAction(action);
-  engine::Handle<Role> self(this);
-  Tweens::Move(t, to, time).SetDelay(delay).SetEase(engine::Ease::Linear).SetId(t).OnComplete([self, finishCallBack] {
-    if (Role* r = self.Get()) r->SetAction(idle);
-    if (finishCallBack) finishCallBack.Invoke();
-  });
+  Tweens::Move(t, to, time).SetDelay(delay).SetEase(engine::Ease::Linear).SetId(t).OnComplete(
+      [stand = Guard([this] { SetAction(idle); }), finishCallBack] {
+        stand();
+        if (finishCallBack) finishCallBack.Invoke();
+      });
   if (angles)
     Tweens::Rotate(t, *angles, time, engine::RotateMode::Fast).SetDelay(delay).SetEase(engine::Ease::Linear).SetId(t);
 }
@@ -214,13 +214,11 @@ void Role::ShootFinish() {
   if (glm::length(shootPos - copy->transform()->position()) > 1e-5f) copy->transform()->LookAt(shootPos);
   copy->SetActive(true);
   Common::PlaySoundEffect("Common:Shoot");
-  engine::Handle<Role> self(this);
   engine::Handle<engine::GameObject> shot(copy);
-  Tweens::Move(copy->transform(), shootPos, kBulletTime).OnComplete([self, shot] {
-    Role* r = self.Get();
+  Tweens::Move(copy->transform(), shootPos, kBulletTime).OnComplete([arrived = Guard([this](engine::GameObject* c) { BulletArrived(c); }), shot] {
     engine::GameObject* c = shot.Get();
     if (c) c->SetActive(false);
-    if (r) r->BulletArrived(c);
+    arrived(c);
   });
 }
 
@@ -358,10 +356,7 @@ void Role::UpdateSkin(engine::Transform* taizi, bool IsHome) {
 
 void Role::SetUseSkin() {
   SetAction(Victory);
-  engine::Handle<Role> self(this);
-  DelayDoSomeThing::DoThing(kUseSkinTime, [self] {
-    if (Role* r = self.Get()) r->SetAction(idle);
-  });
+  DelayDoSomeThing::DoThing(kUseSkinTime, Guard([this] { SetAction(idle); }));
 }
 
 void Role::SkinShowFinish() { SetAction(idle); }

@@ -37,11 +37,8 @@ void Story_3::Play(Car* car) {
     CameraManager::OnlyRotation(cam->eulerAngles(), cameraRationTime, kStartDelay, false);
   }
   if (!car) return;
-  engine::Handle<Story_3> self(this);
   engine::Handle<Car> c(car);
-  car->MoveTarget(ManCarPos.Get(), kCarMoveTime, kStartDelay, false, [self, c] {
-    if (Story_3* s = self.Get()) s->Trap(c.Get());
-  });
+  car->MoveTarget(ManCarPos.Get(), kCarMoveTime, kStartDelay, false, Guard([this, c] { Trap(c.Get()); }));
 }
 
 void Story_3::Trap(Car* car) {
@@ -51,14 +48,8 @@ void Story_3::Trap(Car* car) {
   for (int i = 0; i < 3; ++i)
     if (engine::Transform* police = cars[i]->Get())
       if (engine::Transform* stop = stops[i]->Get()) engine::Tweens::Move(police, stop->position(), carMoveTime);
-  engine::Handle<Story_3> self(this);
   engine::Handle<Car> c(car);
-  DelayDoSomeThing::DoThing(
-      kBoomDelay,
-      [self, c] {
-        if (Story_3* s = self.Get()) s->Explode(c.Get());
-      },
-      engine::Handle<engine::Object>(this));
+  DelayDoSomeThing::DoThing(kBoomDelay, Guard([this, c] { Explode(c.Get()); }), engine::Handle<engine::Object>(this));
 }
 
 void Story_3::Explode(Car* car) {
@@ -73,13 +64,7 @@ void Story_3::Explode(Car* car) {
   BoomCar(car1.Get());
   BoomCar(car2.Get());
   BoomCar(car3.Get());
-  engine::Handle<Story_3> self(this);
-  DelayDoSomeThing::DoThing(
-      kSmokeDelay,
-      [self] {
-        if (Story_3* s = self.Get()) s->Smoke();
-      },
-      engine::Handle<engine::Object>(this));
+  DelayDoSomeThing::DoThing(kSmokeDelay, Guard([this] { Smoke(); }), engine::Handle<engine::Object>(this));
 }
 
 void Story_3::Smoke() {

@@ -1,9 +1,14 @@
 #include "game/level/scene/Trunk.h"
 
 #include "engine/core/Statics.h"
+#include "engine/core/TypeBuilder.h"
 #include "game/level/scene/Peaple.h"
 
 namespace game {
+
+void Trunk::Describe(engine::TypeBuilder<Trunk>& t) {
+  t.Field("TrunkGroup", &Trunk::TrunkGroup).Field("outlineShown", &Trunk::outlineShown);
+}
 
 engine::Handle<Trunk> Trunk::Inst;
 ENGINE_STATIC(Trunk::Inst);

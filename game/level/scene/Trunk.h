@@ -15,9 +15,7 @@ class Peaple;
 class Trunk : public engine::Component {
  public:
   ENGINE_COMPONENT(Trunk, void)
-  static void Describe(engine::TypeBuilder<Trunk>& t) {
-    t.Field("TrunkGroup", &Trunk::TrunkGroup).Field("outlineShown", &Trunk::outlineShown);
-  }
+  static void Describe(engine::TypeBuilder<Trunk>& t);
 
   // The trunk of the car at the barrier; none when that car has no rear trunk.
   static engine::Handle<Trunk> Inst;

@@ -14,9 +14,7 @@ namespace game {
 class TrunkTap : public engine::Component, public engine::PhysicsListener {
  public:
   ENGINE_COMPONENT(TrunkTap, void)
-  static void Describe(engine::TypeBuilder<TrunkTap>& t) {
-    t.Field("target", &TrunkTap::target).Field("method", &TrunkTap::method);
-  }
+  static void Describe(engine::TypeBuilder<TrunkTap>& t);
 
   engine::Handle<engine::GameObject> target;
   std::string method = "SetTrunkIsClick";

@@ -1,8 +1,13 @@
 #include "game/level/scene/Woman.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace game {
+
+void Woman::Describe(engine::TypeBuilder<Woman>& t) {
+  t.Field("StartState", &Woman::StartState);
+}
 
 void Woman::Awake() {
   animator = gameObject()->GetComponent<engine::Animator>();

@@ -12,7 +12,7 @@ class Woman : public engine::Component {
   enum State { idle = 0, walk = 1, run = 2, drive = 3 };
 
   ENGINE_COMPONENT(Woman, void)
-  static void Describe(engine::TypeBuilder<Woman>& t) { t.Field("StartState", &Woman::StartState); }
+  static void Describe(engine::TypeBuilder<Woman>& t);
 
   State StartState = idle;
 

@@ -17,18 +17,7 @@ class CheakNewHelp : public engine::Component {
   enum class Type { button = 0, toggle = 1, silder = 2 };
   enum class MoveType { click = 0, dragLeft = 1, dragRight = 2, dragDown = 3 };
 
-  static void Describe(engine::TypeBuilder<CheakNewHelp>& t) {
-    t.Field("NeedLevelID", &CheakNewHelp::NeedLevelID)
-        .Field("helpSign", &CheakNewHelp::helpSign)
-        // "type" names the component itself in a template, so the control's kind goes by another name.
-        .Field("controlType", &CheakNewHelp::type)
-        .Field("moveType", &CheakNewHelp::moveType)
-        .Field("delayTime", &CheakNewHelp::delayTime)
-        .Field("offPos", &CheakNewHelp::offPos)
-        .Field("TopGo", &CheakNewHelp::TopGo)
-        .Field("Next", &CheakNewHelp::Next)
-        .Field("actionValue", &CheakNewHelp::actionValue);
-  }
+  static void Describe(engine::TypeBuilder<CheakNewHelp>& t);
 
   int NeedLevelID = 1001;
   int helpSign = 1;

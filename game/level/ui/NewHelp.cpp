@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ObjectCloner.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Api.h"
@@ -11,6 +12,13 @@
 #include "game/core/DelayDoSomeThing.h"
 
 namespace game {
+
+void NewHelp::Describe(engine::TypeBuilder<NewHelp>& t) {
+  t.Field("fingerMaxScale", &NewHelp::fingerMaxScale)
+      .Field("fingerMinScale", &NewHelp::fingerMinScale)
+      .Field("finger", &NewHelp::finger)
+      .Field("cheak", &NewHelp::cheak);
+}
 
 using engine::Transform;
 using engine::Tweens;

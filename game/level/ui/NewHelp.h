@@ -17,12 +17,7 @@ namespace game {
 class NewHelp : public ScreenBase<NewHelp> {
  public:
   ENGINE_COMPONENT(NewHelp, void)
-  static void Describe(engine::TypeBuilder<NewHelp>& t) {
-    t.Field("fingerMaxScale", &NewHelp::fingerMaxScale)
-        .Field("fingerMinScale", &NewHelp::fingerMinScale)
-        .Field("finger", &NewHelp::finger)
-        .Field("cheak", &NewHelp::cheak);
-  }
+  static void Describe(engine::TypeBuilder<NewHelp>& t);
 
   SCREEN_ROOT(NewHelp)
   SCREEN_ROOT_COMPONENT(NewHelp, RectTransform)

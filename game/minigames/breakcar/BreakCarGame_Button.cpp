@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Transform.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Common.h"
 #include "game/core/DataHelp.h"
@@ -11,6 +12,10 @@
 #include "game/minigames/breakcar/BreakCarGame.h"
 
 namespace game {
+
+void BreakCarGame_Button::Describe(engine::TypeBuilder<BreakCarGame_Button>& t) {
+  t.Field("helpSign", &BreakCarGame_Button::helpSign);
+}
 
 namespace {
 DataHelp HelpKey(int sign) { return DataHelp(NewHelp::USERKEY + std::to_string(sign), 0); }
@@ -24,16 +29,13 @@ void BreakCarGame_Button::Start() {
 void BreakCarGame_Button::CheakHelp() {
   // The button's step follows the lever's.
   if (HelpKey(helpSign - 1).GetInt() == 0 || HelpKey(helpSign).GetInt() != 0) return;
-  engine::Handle<BreakCarGame_Button> self(this);
   DelayDoSomeThing::DoThing(
       0.5f,
-      [self] {
-        BreakCarGame_Button* b = self.Get();
-        if (!b) return;
-        b->IsCheakNewHelp = true;
-        NewHelp::SetFinger3D(b->transform(), CheakNewHelp::MoveType::click);
-      },
-      self);
+      Guard([this] {
+        IsCheakNewHelp = true;
+        NewHelp::SetFinger3D(transform(), CheakNewHelp::MoveType::click);
+      }),
+      engine::Handle<engine::Object>(this));
 }
 
 void BreakCarGame_Button::OnMouseDown() {

@@ -9,7 +9,7 @@ namespace game {
 class BreakCarGame_Button : public engine::Component, public engine::PhysicsListener {
  public:
   ENGINE_COMPONENT(BreakCarGame_Button, void)
-  static void Describe(engine::TypeBuilder<BreakCarGame_Button>& t) { t.Field("helpSign", &BreakCarGame_Button::helpSign); }
+  static void Describe(engine::TypeBuilder<BreakCarGame_Button>& t);
 
   float Y = 0;
   bool IsCheakNewHelp = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/DataHelp.h"
@@ -11,6 +12,10 @@
 #include "game/minigames/breakcar/BreakCarGame.h"
 
 namespace game {
+
+void BreakCarGame_Rocker::Describe(engine::TypeBuilder<BreakCarGame_Rocker>& t) {
+  t.Field("helpPos", &BreakCarGame_Rocker::helpPos).Field("helpSign", &BreakCarGame_Rocker::helpSign);
+}
 
 namespace {
 DataHelp HelpKey(int sign) { return DataHelp(NewHelp::USERKEY + std::to_string(sign), 0); }
@@ -21,16 +26,13 @@ void BreakCarGame_Rocker::Awake() { rotation = transform()->localEulerAngles(); 
 
 void BreakCarGame_Rocker::Start() {
   if (HelpKey(helpSign).GetInt() != 0) return;
-  engine::Handle<BreakCarGame_Rocker> self(this);
   DelayDoSomeThing::DoThing(
       0.5f,
-      [self] {
-        BreakCarGame_Rocker* r = self.Get();
-        if (!r) return;
-        r->IsCheakNewHelp = true;
-        NewHelp::SetFinger3D(r->helpPos.Get(), CheakNewHelp::MoveType::dragDown);
-      },
-      self);
+      Guard([this] {
+        IsCheakNewHelp = true;
+        NewHelp::SetFinger3D(helpPos.Get(), CheakNewHelp::MoveType::dragDown);
+      }),
+      engine::Handle<engine::Object>(this));
 }
 
 void BreakCarGame_Rocker::OnMouseDown() {

@@ -13,9 +13,7 @@ class BreakCarGame_Rocker : public engine::Component, public engine::PhysicsList
  public:
   ENGINE_COMPONENT(BreakCarGame_Rocker, void)
   enum class State { Rise = 0, Fall = 1 };
-  static void Describe(engine::TypeBuilder<BreakCarGame_Rocker>& t) {
-    t.Field("helpPos", &BreakCarGame_Rocker::helpPos).Field("helpSign", &BreakCarGame_Rocker::helpSign);
-  }
+  static void Describe(engine::TypeBuilder<BreakCarGame_Rocker>& t);
 
   engine::Handle<engine::Transform> helpPos;
   float mouseDownY = 0;

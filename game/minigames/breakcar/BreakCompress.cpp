@@ -2,12 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collision.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Common.h"
 #include "game/minigames/breakcar/BreakItem.h"
 
 namespace game {
+
+void BreakCompress::Describe(engine::TypeBuilder<BreakCompress>& t) {
+  t.Field("IsLeft", &BreakCompress::IsLeft);
+}
 
 void BreakCompress::Start() {
   rigi = gameObject()->GetComponent<engine::Rigidbody>();

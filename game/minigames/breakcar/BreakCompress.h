@@ -13,7 +13,7 @@ namespace game {
 class BreakCompress : public engine::Component, public engine::PhysicsListener {
  public:
   ENGINE_COMPONENT(BreakCompress, void)
-  static void Describe(engine::TypeBuilder<BreakCompress>& t) { t.Field("IsLeft", &BreakCompress::IsLeft); }
+  static void Describe(engine::TypeBuilder<BreakCompress>& t);
 
   engine::Handle<engine::Rigidbody> rigi;
   bool IsLeft = true;

@@ -1,12 +1,17 @@
 #include "game/minigames/breakcar/BreakGear.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collision.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Common.h"
 #include "game/minigames/breakcar/BreakItem.h"
 
 namespace game {
+
+void BreakGear::Describe(engine::TypeBuilder<BreakGear>& t) {
+  t.Field("pole", &BreakGear::pole).Field("maxFall", &BreakGear::maxFall);
+}
 
 void BreakGear::Start() {
   engine::Transform* t = transform();

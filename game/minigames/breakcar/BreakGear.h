@@ -16,9 +16,7 @@ namespace game {
 class BreakGear : public engine::Component, public engine::PhysicsListener {
  public:
   ENGINE_COMPONENT(BreakGear, void)
-  static void Describe(engine::TypeBuilder<BreakGear>& t) {
-    t.Field("pole", &BreakGear::pole).Field("maxFall", &BreakGear::maxFall);
-  }
+  static void Describe(engine::TypeBuilder<BreakGear>& t);
 
   engine::Handle<engine::Transform> pole;
   engine::Vector3 poleOff{0, 0, 0};

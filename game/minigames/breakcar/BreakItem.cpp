@@ -4,12 +4,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/Common.h"
 #include "game/minigames/breakcar/BreakCarGame.h"
 
 namespace game {
+
+void BreakItem::Describe(engine::TypeBuilder<BreakItem>& t) {
+  t.Field("IsGlass", &BreakItem::IsGlass).Field("HitMax", &BreakItem::HitMax);
+}
 
 namespace {
 bool Near(float a, float b) { return std::fabs(a - b) < BreakItem::Reach; }

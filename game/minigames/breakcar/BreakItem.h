@@ -15,9 +15,7 @@ namespace game {
 class BreakItem : public engine::Component {
  public:
   ENGINE_COMPONENT(BreakItem, void)
-  static void Describe(engine::TypeBuilder<BreakItem>& t) {
-    t.Field("IsGlass", &BreakItem::IsGlass).Field("HitMax", &BreakItem::HitMax);
-  }
+  static void Describe(engine::TypeBuilder<BreakItem>& t);
 
   bool IsGlass = false;
   int HitMax = 0;

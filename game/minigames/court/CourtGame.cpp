@@ -95,13 +95,7 @@ void CourtGame::PlaceThePeople() {
 
 // Delayed calls of the court end with it.
 void CourtGame::Later(float seconds, ED_Void call) {
-  engine::Handle<CourtGame> self(this);
-  DelayDoSomeThing::DoThing(
-      seconds,
-      [self, call] {
-        if (self) call.Invoke();
-      },
-      self);
+  DelayDoSomeThing::DoThing(seconds, Guard([call] { call.Invoke(); }), engine::Handle<engine::Object>(this));
 }
 
 void CourtGame::Opening() {
@@ -114,21 +108,17 @@ void CourtGame::Opening() {
   Role::TakeEffect();
   const int driverKey = level->CourtGameDriverTalkKey;
   const float driverTime = level->CourtGameDriverTalkTime;
-  engine::Handle<CourtGame> self(this);
   CourtGameUI::ShowTalk(policeTalkPos.Get(), level->CourtGamePoliceTalkKey, level->CourtGamePoliceTalkTime,
-                        [self, driverKey, driverTime] {
-                          CourtGame* court = self.Get();
-                          if (!court) return;
-                          CameraManager::SetTarget(court->cameraPos.Get(), CameraTime, [self, driverKey, driverTime] {
-                            CourtGame* c = self.Get();
-                            const Map* m = c ? c->map.Get() : nullptr;
+                        Guard([this, driverKey, driverTime] {
+                          CameraManager::SetTarget(cameraPos.Get(), CameraTime, Guard([this, driverKey, driverTime] {
+                            const Map* m = map.Get();
                             if (!m || m->CourtGameList.size() < 2) return;
                             CourtGameUI::ShowButton(&m->CourtGameList[0], &m->CourtGameList[1]);
                             if (driverKey == 0) return;
                             if (Peaple* d = Peaple::Driver.Get()) d->TakeEffect();
-                            CourtGameUI::ShowTalk(c->driverTalkPos.Get(), driverKey, driverTime, nullptr);
-                          });
-                        });
+                            CourtGameUI::ShowTalk(driverTalkPos.Get(), driverKey, driverTime, nullptr);
+                          }));
+                        }));
 }
 
 engine::Transform* CourtGame::GetDriverTalkPos() {
@@ -154,25 +144,25 @@ void CourtGame::ManPoliceAction(Peaple* p, engine::Transform* pos1, engine::Tran
   engine::Transform* t = p->transform();
   if (isRotation) t->SetEulerAngles(Vector3(200, 0, 115));
   const engine::PathOptions path{engine::PathType::Linear, 10};
-  engine::Handle<engine::Transform> self(t), second(pos2);
+  engine::Handle<engine::Transform> flying(t), second(pos2);
   const float off = static_cast<float>(height);
   Tweens::Path(t, Api::CreatBezierCurveFromTwoPoint(t->position(), pos1->position(), off, 10), flyTime, path)
-      .OnComplete([self, second, isRotation, off, path, finish1, finish2] {
-        engine::Transform* me = self.Get();
+      .OnComplete([flying, second, isRotation, off, path, finish1, finish2] {
+        engine::Transform* me = flying.Get();
         engine::Transform* to = second.Get();
         if (!me || !to) return;
         if (isRotation) {
           Tweens::Rotate(me, Vector3(200, 0, 100), 0.5f);
           const float y = to->position().y;
-          Tweens::DelayedCall(0.5f, [self, y] {
-            if (engine::Transform* m = self.Get()) Tweens::MoveY(m, y, 0.05f);
+          Tweens::DelayedCall(0.5f, [flying, y] {
+            if (engine::Transform* m = flying.Get()) Tweens::MoveY(m, y, 0.05f);
           });
           return;
         }
         if (finish1) finish1.Invoke();
         Tweens::Path(me, Api::CreatBezierCurveFromTwoPoint(me->position(), to->position(), off, 10), 0.075f, path)
-            .OnComplete([self, finish2] {
-              engine::Transform* m = self.Get();
+            .OnComplete([flying, finish2] {
+              engine::Transform* m = flying.Get();
               if (!m) return;
               Tweens::LocalMoveY(m, m->localPosition().y - 2, 0.125f).OnComplete([finish2] {
                 if (finish2) finish2.Invoke();

@@ -22,15 +22,10 @@ void SetShown(engine::GameObject* go, bool shown) {
 
 void CourtGameUI::Awake() {
   if (engine::GameObject* cam = engine::GameObject::Find("UICamera")) uiCamera = cam->GetComponent<engine::Camera>();
-  engine::Handle<CourtGameUI> self(this);
   for (Button* b : {vqchooseRed1_Button(), vqchooseGreen1_Button()})
-    if (b) b->onClick.AddListener([self] {
-        if (CourtGameUI* ui = self.Get()) ui->ClickButton1();
-      });
+    if (b) Listen(b->onClick, &CourtGameUI::ClickButton1);
   for (Button* b : {vqchooseRed2_Button(), vqchooseGreen2_Button()})
-    if (b) b->onClick.AddListener([self] {
-        if (CourtGameUI* ui = self.Get()) ui->ClickButton2();
-      });
+    if (b) Listen(b->onClick, &CourtGameUI::ClickButton2);
 }
 
 void CourtGameUI::ShowTalk(engine::Transform* target, int key, float time, ED_Void finish) {
@@ -43,17 +38,14 @@ void CourtGameUI::ShowTalk(engine::Transform* target, int key, float time, ED_Vo
   if (RectTransform* bubble = ui->vqBubble_RectTransform(); bubble && target)
     bubble->SetAnchoredPosition(Api::GetUGUIPosByWorldPos(ui->uiCamera.Get(), ui->transform(), target->position()));
   if (RectTransform* text = ui->vqBubbleText_RectTransform()) Api::UIRefresh(text);
-  engine::Handle<CourtGameUI> self(ui);
   ui->TalkIE = DelayDoSomeThing::DoThing(
       time,
-      [self, finish] {
-        CourtGameUI* open = self.Get();
-        if (!open) return;
-        open->TalkIE = {};
-        SetShown(open->vqBubble(), false);
+      ui->Guard([ui, finish] {
+        ui->TalkIE = {};
+        SetShown(ui->vqBubble(), false);
         if (finish) finish.Invoke();
-      },
-      self);
+      }),
+      engine::Handle<engine::Object>(ui));
 }
 
 void CourtGameUI::StopTalk() {
@@ -143,16 +135,13 @@ void CourtGameUI::IsOverButton(const Map_CourtGameItem& item) {
     const Map_CourtGameItem first = next1 ? *next1 : Map_CourtGameItem{};
     const Map_CourtGameItem second = next2 ? *next2 : Map_CourtGameItem{};
     const bool has1 = next1, has2 = next2;
-    engine::Handle<CourtGameUI> self(this);
     DelayDoSomeThing::DoThing(
         NextPairTime,
-        [self, first, second, has1, has2] {
-          CourtGameUI* ui = self.Get();
-          if (!ui) return;
-          ui->ShowButton1(has1 ? &first : nullptr);
-          ui->ShowButton2(has2 ? &second : nullptr);
-        },
-        self);
+        Guard([this, first, second, has1, has2] {
+          ShowButton1(has1 ? &first : nullptr);
+          ShowButton2(has2 ? &second : nullptr);
+        }),
+        engine::Handle<engine::Object>(this));
     return;
   }
   if (item.choose1 == 1)

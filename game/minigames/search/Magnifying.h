@@ -12,9 +12,7 @@ namespace game {
 class Magnifying : public engine::Component {
  public:
   ENGINE_COMPONENT(Magnifying, void)
-  static void Describe(engine::TypeBuilder<Magnifying>& t) {
-    t.Field("cheakLeft", &Magnifying::cheakLeft).Field("cheakRight", &Magnifying::cheakRight).Field("cheakBottom", &Magnifying::cheakBottom).Field("cheakTop", &Magnifying::cheakTop);
-  }
+  static void Describe(engine::TypeBuilder<Magnifying>& t);
 
   static inline engine::Handle<Magnifying> Inst;
   engine::Handle<engine::Transform> cheakLeft;

@@ -11,7 +11,7 @@
 #include "engine/modules/Modules.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/GameManger.h"
-#include "game/core/GameTypes.h"
+#include "game/GameTypes.h"
 
 class GameFixture : public ::testing::Test {
  protected:

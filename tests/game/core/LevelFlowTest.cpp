@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/GameManger.h"
-#include "game/core/GameStart.h"
+#include "game/GameStart.h"
 #include "game/core/LevelTemplate.h"
 #include "game/core/UserData.h"
 #include "game/level/scene/Map.h"

@@ -1,10 +1,10 @@
-#include "game/core/GameStart.h"
+#include "game/GameStart.h"
 
 #include "engine/automation/AutomationDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/modules/Modules.h"
 #include "game/core/GameManger.h"
-#include "game/core/GameTypes.h"
+#include "game/GameTypes.h"
 #include "game/level/scene/Map.h"
 
 namespace game {

@@ -1,5 +1,0 @@
-#pragma once
-// Registers every component type of the game with the engine, once per process.
-namespace game {
-void RegisterGameTypes();
-}
