@@ -167,35 +167,44 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
   }
 }
 
-void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
-  // A node of a tree being built: the finished tree is marked once (MarkBuiltTree).
-  if (!rect || !rect->IsAlive() || rect->UnderBuildHold()) return;
+namespace {
+
+// The interface service that may take a layout mark for this node now, or none (no engine, a node
+// of a tree being built, or a rebuild already running).
+UiService* MarkingService(RectTransform* rect) {
+  if (!rect || !rect->IsAlive() || rect->UnderBuildHold()) return nullptr;
   Engine* engine = Engine::TryCurrent();
-  if (!engine) return;
+  if (!engine) return nullptr;
   UiService* ui = engine->FindService<UiService>();
-  if (!ui || ui->rebuildingLayout()) return;
+  return ui && !ui->rebuildingLayout() ? ui : nullptr;
+}
+
+// The highest ancestor reached through parents that lay out their children.
+RectTransform* LayoutRootOf(RectTransform* rect) {
   RectTransform* root = rect;
   while (RectTransform* p = root->parentRect()) {
-    if (!HasLayoutGroup(p)) break;
+    if (!LayoutRebuilder::HasLayoutGroup(p)) break;
     root = p;
   }
+  return root;
+}
+
+}  // namespace
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
+  // A node of a tree being built: the finished tree is marked once (MarkBuiltTree).
+  UiService* ui = MarkingService(rect);
+  if (!ui) return;
+  RectTransform* root = LayoutRootOf(rect);
   if (root == rect && !HasController(rect)) return;
   ui->QueueLayoutRoot(root);
 }
 
 void LayoutRebuilder::MarkBuiltTree(RectTransform* rect) {
-  if (!rect || !rect->IsAlive() || rect->UnderBuildHold()) return;
-  Engine* engine = Engine::TryCurrent();
-  if (!engine) return;
-  UiService* ui = engine->FindService<UiService>();
-  if (!ui || ui->rebuildingLayout()) return;
-  RectTransform* root = rect;
-  while (RectTransform* p = root->parentRect()) {
-    if (!HasLayoutGroup(p)) break;
-    root = p;
-  }
+  UiService* ui = MarkingService(rect);
+  if (!ui) return;
   // The queued root's rebuild reaches every layout below it.
-  ui->QueueLayoutRoot(root);
+  ui->QueueLayoutRoot(LayoutRootOf(rect));
 }
 
 }  // namespace engine
