@@ -15,6 +15,18 @@ if(CHECKPOINT_SANITIZE)
   target_link_options(checkpoint_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# The sanitized build links every program against shared engine and game libraries: each test
+# program carrying the whole game statically weighed over 400 MB, and there are dozens. The game a
+# player builds stays one static program. Everything is compiled position-independent then, the
+# programs too, so that one precompiled header serves them all.
+option(CHECKPOINT_SHARED_LIBS "Build the engine and game libraries as shared libraries" ${CHECKPOINT_SANITIZE})
+if(CHECKPOINT_SHARED_LIBS)
+  set(CHECKPOINT_LIBRARY_TYPE SHARED)
+  target_compile_options(checkpoint_options INTERFACE -fPIC)
+else()
+  set(CHECKPOINT_LIBRARY_TYPE STATIC)
+endif()
+
 # Adds each direct subfolder of DIR that has its own CMakeLists.txt (not DIR itself), in name order;
 # a new folder is picked up by the next build, without editing the caller.
 function(checkpoint_add_subdirs DIR)
@@ -37,7 +49,7 @@ function(checkpoint_module NAME)
       file(WRITE ${_src} "// no sources\n")
     endif()
   endif()
-  add_library(${NAME} STATIC ${_src})
+  add_library(${NAME} ${CHECKPOINT_LIBRARY_TYPE} ${_src})
   target_link_libraries(${NAME} PUBLIC checkpoint_options ${ARG_DEPS})
 endfunction()
 
@@ -78,7 +90,7 @@ function(checkpoint_precompile_everything)
     get_property(_targets DIRECTORY ${_dir} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(_t ${_targets})
       get_target_property(_type ${_t} TYPE)
-      if(_t STREQUAL "checkpoint_pch" OR NOT (_type STREQUAL "STATIC_LIBRARY" OR _type STREQUAL "EXECUTABLE"))
+      if(_t STREQUAL "checkpoint_pch" OR NOT (_type MATCHES "^(STATIC|SHARED)_LIBRARY$" OR _type STREQUAL "EXECUTABLE"))
         continue()
       endif()
       get_target_property(_links ${_t} LINK_LIBRARIES)

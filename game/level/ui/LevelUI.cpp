@@ -312,11 +312,11 @@ void LevelUI::ClickWanted() {
   IsShowWanted = true;
   SetShown(vqwantedMask(), false);
   SetShown(vqwantedTips(), false);
-  engine::Transform* card = vqwantedbgTransform();
+  engine::Transform* notice = vqwantedbgTransform();
   engine::Transform* corner = vqwantedSmallTransform();
-  if (card && corner) {
-    engine::Tweens::Scale(card, corner->localScale(), 0.5f);
-    engine::Tweens::Move(card, corner->position(), 0.5f);
+  if (notice && corner) {
+    engine::Tweens::Scale(notice, corner->localScale(), 0.5f);
+    engine::Tweens::Move(notice, corner->position(), 0.5f);
   }
   Map::StartGame(StartGameType);
 }

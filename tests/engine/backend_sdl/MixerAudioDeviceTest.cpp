@@ -106,7 +106,7 @@ TEST(MixerAudioDeviceFallbackTest, OpeningSaysNothingButTheGamesWarning) {
   {
     LogCapture log;
     device = MixerAudioDevice::OpenOrNull();
-    if (dynamic_cast<NullAudioDevice*>(device.get())) EXPECT_TRUE(log.Contains("sound is off"));
+    if (dynamic_cast<NullAudioDevice*>(device.get())) { EXPECT_TRUE(log.Contains("sound is off")); }
   }
   device.reset();
   unsetenv("SDL_AUDIODRIVER");

@@ -126,7 +126,7 @@ TEST_F(BreakCarDay, TheBarFillsAtSevenTenthsAndTheNextPartWins) {
     for (int fallen = 1; fallen <= c.winsAt; ++fallen) {
       EXPECT_FALSE(UI()->IsOver) << c.parts << " parts, " << fallen;
       BreakCarGameUI::SetProgress(fallen, c.parts);
-      if (fallen <= static_cast<int>(c.texts.size())) EXPECT_EQ(Percent(), c.texts[fallen - 1]) << c.parts << " parts";
+      if (fallen <= static_cast<int>(c.texts.size())) { EXPECT_EQ(Percent(), c.texts[fallen - 1]) << c.parts << " parts"; }
     }
     EXPECT_TRUE(UI()->IsOver) << c.parts << " parts";
     EXPECT_FLOAT_EQ(UI()->vqmask_RectTransform()->sizeDelta().x, full);

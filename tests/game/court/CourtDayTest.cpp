@@ -128,7 +128,7 @@ TEST_F(CourtDay, EveryBranchOfATreeEndsInItsVerdictAndAWin) {
       Choose(b.answers[i]);
       EXPECT_EQ(ButtonShows(1), "") << "both buttons go at the tap";
       EXPECT_EQ(ButtonShows(2), "");
-      if (b.answers[i] != 151003) EXPECT_EQ(Bubble(), T(151005)) << "the defendant's reply";
+      if (b.answers[i] != 151003) { EXPECT_EQ(Bubble(), T(151005)) << "the defendant's reply"; }
       Wait(1.05);
     }
     if (b.answers.size() == 3) {

@@ -142,7 +142,7 @@ TEST_F(LevelUITest, TheStageRowColoursTheWeekAndMarksPayDayAndNewTools) {
     EXPECT_EQ(item->transform()->localScale().x, tool ? 2.0f : 1.0f);
     engine::GameObject* icon = KvUtils::FindGameObjectByName(item, "stageItemicon");
     EXPECT_EQ(icon->activeSelf(), tool);
-    if (tool) EXPECT_EQ(icon->GetComponent<Image>()->sprite(), "Item/" + std::to_string(row1->NewItemIcon));
+    if (tool) { EXPECT_EQ(icon->GetComponent<Image>()->sprite(), "Item/" + std::to_string(row1->NewItemIcon)); }
   }
   EXPECT_FALSE(ui->vqstageItem()->activeSelf());
 }
