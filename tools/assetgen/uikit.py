@@ -7,7 +7,7 @@ so that the interface tints them; everything else carries its own colours. A sli
 keeps a quarter of its short side unstretched at each edge, so its corners and its darker
 bottom edge stay inside that quarter."""
 import math
-from raster import (Canvas, hexc, shade, circle, ellipse, rect, line, polygon, arc, ring,
+from raster import (Canvas, hexc, shade, mix, circle, ellipse, rect, line, polygon, arc, ring,
                     union, subtract, intersect, rotate, translate)
 from icons import Pen, INK
 
@@ -504,9 +504,9 @@ def knob(c):
 
 
 def needle(c):
-    """The wheel's pointer: a tapered white needle with an ink edge and a hub at its foot."""
-    c.fill(polygon([(16, 8), (28, 190), (4, 190)]), WHITE, outline=INK, ow=3)
-    c.fill(circle(16, 200, 14), RED, outline=INK, ow=3)
+    """The wheel's pointer: a tapered white needle with an ink edge (its hub is a picture of its own,
+    so that stretching the needle keeps the hub round)."""
+    c.fill(polygon([(16, 6), (28, 212), (4, 212)]), WHITE, outline=INK, ow=3)
 
 
 def backdrop(c):
@@ -530,11 +530,14 @@ def backdrop(c):
 
 
 def curtain(c):
-    """The skin house's curtain: deep navy velvet hanging in soft folds, a gold hem at the foot."""
-    for k in range(16):
-        x0 = k * c.w / 16
-        c.gradient(rect(x0, 0, x0 + c.w / 32, c.h), hexc("25477e"), hexc("1a3563"))
-        c.gradient(rect(x0 + c.w / 32, 0, x0 + c.w / 16, c.h), hexc("162c55"), hexc("0f2043"))
+    """The skin house's curtain: deep navy velvet hanging in soft rounded folds, darker towards its
+    foot, with a gold hem."""
+    light, deep = hexc("2f5a9c"), hexc("0d1c3c")
+
+    def velvet(x, y):
+        fold = 0.5 + 0.5 * math.cos(2 * math.pi * x / (c.w / 8.0))
+        return mix(deep, light, (0.25 + 0.75 * fold ** 1.5) * (1.0 - 0.35 * y / c.h))
+    c.fill(rect(0, 0, c.w, c.h), velvet)
     c.fill(rect(0, c.h - 10, c.w, c.h), YELLOW)
     c.fill(rect(0, c.h - 14, c.w, c.h - 11), shade(YELLOW, 0.7))
 

@@ -93,7 +93,7 @@ def loading_ui():
     return {"name": "LoadingUI", "rect": stretch(), "children": [
         {"name": "bg", "rect": stretch(), "components": [CANVAS, image("#FFFFFF", sprite=kit("backdrop"))]},
         {"name": "progress", "rect": rect((0.5, 0.25), size=(800, 64)),
-         "components": [CANVAS, image("#0A1630", **sliced)],
+         "components": [CANVAS, image("#2B4C86", **sliced)],
          "children": [
              {"name": "mask", "rect": rect((0, 0.5), pivot=(0, 0.5), size=(0, 64), pos=(0, 0)),
               "components": [CANVAS, image("#FFFFFF"), {"type": "Mask", "showMaskGraphic": False}],

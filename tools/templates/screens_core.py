@@ -42,14 +42,14 @@ def game_setting_ui():
         "components": [{"type": "Canvas", "overrideSorting": True, "sortingOrder": 60}],
         "children": [
             {"name": "mask", "rect": stretch(), "components": [{"type": "CanvasRenderer"}, image("#0A1428B0")]},
-            kit_panel("bg", CREAM, rect((0.5, 0.5), size=(860, 900)), touch=True, children=[
+            kit_panel("bg", CREAM, rect((0.5, 0.5), size=(860, 840)), touch=True, children=[
                 ribbon("titleRibbon", BLUE, rect((0.5, 1), size=(640, 140), pos=(0, -10)), children=[
                     title("title", "SETTINGS", size=72, node_rect=rect((0.5, 0.5), size=(600, 130), pos=(0, 6)))]),
                 close_button(node_rect=rect((1, 1), size=(130, 130), pos=(-24, -24))),
                 # The table gives the sound-effects on pill no click of its own, the music one has.
-                switch("voice", "SOUND", "icon_speaker", 130, on_sound=False, off_sound=True),
-                switch("music", "MUSIC", "icon_music", -50, on_sound=True, off_sound=True),
-                kit_button("privacy", NAVY, rect((0.5, 0.5), size=(640, 140), pos=(0, -270)), children=[
+                switch("voice", "SOUND", "icon_speaker", 160, on_sound=False, off_sound=True),
+                switch("music", "MUSIC", "icon_music", -20, on_sound=True, off_sound=True),
+                kit_button("privacy", NAVY, rect((0.5, 0.5), size=(640, 140), pos=(0, -220)), children=[
                     icon("privacyIcon", "icon_lock", rect((0, 0.5), size=(92, 92), pos=(80, 4))),
                     title("@1084", "Privacy Settings", size=46,
                           node_rect=rect((0.5, 0.5), size=(480, 120), pos=(50, 4)))])])]}

@@ -70,7 +70,7 @@ def sign_in_ui():
             sheet("bg", (900, 1120), "@1082", "WELCOME BACK!", [
                 label("@1083", "While you are away you earned:", size=44, color=INK,
                       node_rect=rect((0.5, 1), pivot=(0.5, 1), size=(820, 90), pos=(0, -170))),
-                icon("moneylight", "light", rect((0.5, 0.5), size=(520, 520), pos=(0, 100)), color="#FFD966",
+                icon("moneylight", "light", rect((0.5, 0.5), size=(460, 460), pos=(0, 110)), color="#FFD966",
                      animated=SHINE),
                 icon("addmoney", "icon_coin", rect((0.5, 0.5), size=(260, 260), pos=(0, 110))),
                 title("addmoneyText", "+500", size=110, color=GOLD,
@@ -106,6 +106,8 @@ def new_officer_state_ui():
         "// what": "The rank card: the officer's portrait in a round frame, the rank's name and the weekly "
                    "pay on coloured strips. A tap on the dark backdrop or the round X closes it.",
         "name": "NewOfficerStateUI", "rect": stretch(),
+        # Over the level's start screen, which opens it.
+        "components": [{"type": "Canvas", "overrideSorting": True, "sortingOrder": 60}],
         "children": [
             backdrop(clickable=True),
             sheet("bg", (820, 900), "@1060", "OFFICER STATS", [
@@ -143,6 +145,8 @@ def officer_state_ui():
         "// what": "The older rank card: the rank number with a gold bar to the next rank's day, and the "
                    "weekly income with a bar to the next pay day, each on its own strip of the sheet.",
         "name": "OfficerStateUI", "rect": stretch(),
+        # Over the level's start screen, which opens it.
+        "components": [{"type": "Canvas", "overrideSorting": True, "sortingOrder": 60}],
         "children": [
             backdrop(clickable=True),
             sheet("bg", (860, 960), "@1060", "OFFICER STATS", [

@@ -5,6 +5,7 @@ anywhere; files go under assets/. `--check` compares instead of writing.
 
 Panels that can follow the chief's talk (salary, new skin, tool-to-skin) and the panels shown
 after the money panel sit at the root, not under "win", which the talk hides."""
+import math
 import sys
 
 from blocks import (BLUE, GOLD, GREEN, INK, NAVY, ORANGE, RED, WHITE, YELLOW, button, counter, icon, image, kit,
@@ -79,28 +80,46 @@ def fail_panel():
 
 # ---- win panel: money and the wheel ------------------------------------------------------------
 
-# Segments left to right under a pointer that swings from -40 to +40 degrees about its pivot; a
-# positive angle turns the pointer to the left. The segment under the pointer hides, and the lit
-# piece beneath it shows.
-SEGMENTS = [(1, "#38B24A", -150), (2, "#2F6FD0", -75), (3, "#E04040", 0), (4, "#2F6FD0", 75), (5, "#38B24A", 150)]
+# The wheel is a fan of five segments round the pointer's pivot, left to right; the pointer swings
+# from -40 to +40 degrees about that pivot (a positive angle turns it to the left), and each
+# segment spans the angles the screen reads it at. The segment under the pointer hides, and the
+# lit piece beneath it shows.
+SEGMENTS = [(1, "#38B24A", 25, 40), (2, "#2F6FD0", 9, 25), (3, "#E04040", -9.5, 9), (4, "#2F6FD0", -27, -9.5),
+            (5, "#38B24A", -40, -27)]
+PIVOT_Y = -240   # from the wheel's centre
+RADIUS = 420     # from the pivot to the middle of a segment
+SEGMENT_DEPTH = 110
+
+
+def fan_piece(name, lo, hi, make):
+    """A node of the fan: centred on its segment's arc and turned with it."""
+    mid = (lo + hi) / 2.0
+    width = 2 * math.pi * RADIUS * (hi - lo) / 360.0 - 4
+    x = -RADIUS * math.sin(math.radians(mid))
+    y = PIVOT_Y + RADIUS * math.cos(math.radians(mid))
+    n = make(name, rect((0.5, 0.5), size=(round(width, 1), SEGMENT_DEPTH), pos=(round(x, 1), round(y, 1))))
+    n["rotation"] = [0, 0, round(mid, 2)]
+    return n
 
 
 def wheel():
-    lit = [kit_panel("moneyMultiplyLit%d" % i, YELLOW, rect((0.5, 0.5), size=(146, 110), pos=(x, 40)),
-                     shape="button") for i, _, x in SEGMENTS]
-    planes = [kit_panel("moneyMultiplyPlane%d" % i, color, rect((0.5, 0.5), size=(146, 110), pos=(x, 40)),
-                        shape="button") for i, color, x in SEGMENTS]
-    texts = [title("moneyMultiplyPlaneText%d" % i, "x", size=40,
-                   node_rect=rect((0.5, 0.5), size=(146, 70), pos=(x, 46))) for i, _, x in SEGMENTS]
-    pointer = node("pointGroup", rect((0.5, 0.5), pivot=(0.5, 0), size=(20, 20), pos=(0, -180)), children=[
-        icon("point", "needle", rect((0.5, 0), pivot=(0.5, 0), size=(34, 230), pos=(0, -14)))])
-    return kit_panel("moneyMultiplyPlane", "#0F1F3AD0", rect((0.5, 0.5), size=(800, 240), pos=(0, 160)),
-                     shape="dialog", children=lit + planes + texts + [pointer])
+    def segment(color):
+        return lambda name, r: kit_panel(name, color, r, shape="button")
+    lit = [fan_piece("moneyMultiplyLit%d" % i, lo, hi, segment(YELLOW)) for i, _, lo, hi in SEGMENTS]
+    planes = [fan_piece("moneyMultiplyPlane%d" % i, lo, hi, segment(color)) for i, color, lo, hi in SEGMENTS]
+    texts = [fan_piece("moneyMultiplyPlaneText%d" % i, lo, hi,
+                       lambda name, r: title(name, "x", size=42, node_rect=r)) for i, _, lo, hi in SEGMENTS]
+    pointer = node("pointGroup", rect((0.5, 0.5), pivot=(0.5, 0), size=(20, 20), pos=(0, PIVOT_Y)), children=[
+        picture("point", "#FFFFFF", rect((0.5, 0), pivot=(0.5, 0), size=(40, RADIUS - SEGMENT_DEPTH / 2 - 10),
+                                         pos=(0, 0)), sprite=kit("needle"))])
+    hub = icon("pointHub", "round", rect((0.5, 0.5), size=(56, 56), pos=(0, PIVOT_Y + 10)), color=RED)
+    return kit_panel("moneyMultiplyPlane", "#0F1F3AF0", rect((0.5, 0.5), size=(800, 520), pos=(0, 80)),
+                     shape="dialog", children=lit + planes + texts + [pointer, hub])
 
 
 def money_group():
     video = video_button("win/moneyGroup", "moneyMultiply", GREEN,
-                         rect((0.5, 0.5), size=(640, 170), pos=(0, -120)), "CLAIM",
+                         rect((0.5, 0.5), size=(640, 170), pos=(0, -280)), "CLAIM",
                          extra_children=[
                              title("moneyMultiplyValue", "+0", size=38,
                                    node_rect=rect((0.5, 0), size=(380, 50), pos=(50, 26))),
@@ -109,17 +128,17 @@ def money_group():
     # The claim word sits high on the button, the sum under it.
     video["children"][3]["rect"] = rect((0.5, 0.5), size=(400, 80), pos=(50, 28))
     return node("moneyGroup", stretch(), active=False, children=[
-        icon("moneylight", "light", rect((0.5, 0.5), size=(760, 760), pos=(0, 560)), color="#FFE58A",
+        icon("moneylight", "light", rect((0.5, 0.5), size=(640, 640), pos=(0, 480)), color="#FFE58A",
              animated=PULSE),
-        icon("addmoney", "icon_coin", rect((0.5, 0.5), size=(220, 220), pos=(0, 620))),
+        icon("addmoney", "icon_coin", rect((0.5, 0.5), size=(170, 170), pos=(0, 530))),
         title("addmoneyText", "+0", size=110, color=GOLD, edge=NUMBER_EDGE,
-              node_rect=rect((0.5, 0.5), size=(640, 140), pos=(0, 460))),
-        ribbon("winTips", GREEN, rect((0.5, 0.5), size=(760, 170), pos=(0, 790)),
+              node_rect=rect((0.5, 0.5), size=(640, 130), pos=(0, 400))),
+        ribbon("winTips", GREEN, rect((0.5, 0.5), size=(760, 170), pos=(0, 700)),
                children=[title("winTitle", "GREAT JOB!", size=84, node_rect=rect((0.5, 0.5), size=(700, 160),
                                                                                 pos=(0, 8)))]),
         wheel(),
         video,
-        plain_button("Collect", BLUE, rect((0.5, 0.5), size=(460, 130), pos=(0, -320)), "icon_coin",
+        plain_button("Collect", BLUE, rect((0.5, 0.5), size=(460, 130), pos=(0, -450)), "icon_coin",
                      "CollectText", "COLLECT", active=False),
     ])
 
@@ -262,7 +281,7 @@ def game_result():
                    "skin offers, each a full-screen group shown by the screen's flow.",
         "name": "GameResult", "rect": stretch(),
         "components": [{"type": "Canvas", "overrideSorting": True, "sortingOrder": 40},
-                       {"type": "CanvasRenderer"}, image("#0A142899")],
+                       {"type": "CanvasRenderer"}, image("#0A1428D8")],
         "children": [
             fail_panel(),
             win_panel(),
