@@ -529,6 +529,26 @@ def backdrop(c):
     c.fill(rect(0, c.h * 0.62 + 2, c.w, c.h * 0.62 + 5), hexc("ffcc33"), alpha=0.35)
 
 
+def person(c):
+    """The no-internet overlay's puzzled player, chest up: a blue shirt, brown hair, raised brows
+    and a small worried mouth."""
+    skin, hair, shirt = hexc("f2c9a0"), hexc("6b4226"), BLUE
+    c.fill(rect(20, 210, 236, 330, 70), shirt, outline=INK, ow=5)
+    c.fill(polygon([(100, 206), (128, 250), (156, 206)]), hexc("dfe9f7"), outline=INK, ow=3)
+    c.fill(rect(108, 170, 148, 214, 10), shade(skin, 0.88), outline=INK, ow=4)
+    c.fill(ellipse(128, 118, 70, 80), skin, outline=INK, ow=5)
+    c.fill(ellipse(58, 122, 12, 18), skin, outline=INK, ow=4)
+    c.fill(ellipse(198, 122, 12, 18), skin, outline=INK, ow=4)
+    c.fill(subtract(ellipse(128, 84, 76, 54), rect(40, 92, 216, 160)), hair, outline=INK, ow=4)
+    for x in (102, 154):
+        c.fill(circle(x, 122, 9), INK)
+        c.fill(circle(x + 3, 119, 3), WHITE)
+        c.fill(line(x - 14, 98 - (x - 128) * 0.12, x + 12, 94 + (x - 128) * 0.12, 5), hair)
+    c.fill(arc(128, 170, 16, 200, 340, 5), INK)
+    c.fill(ellipse(82, 148, 10, 6), hexc("f0a08a"), alpha=0.6)
+    c.fill(ellipse(174, 148, 10, 6), hexc("f0a08a"), alpha=0.6)
+
+
 def curtain(c):
     """The skin house's curtain: deep navy velvet hanging in soft rounded folds, darker towards its
     foot, with a gold hem."""
@@ -714,6 +734,7 @@ PICTURES = {
     "needle": _draw(needle, 32, 216),
     "backdrop": _draw(backdrop, 270, 480),
     "curtain": _draw(curtain, 256, 256),
+    "person": _draw(person, 256, 336),
     "car_side": _draw(car_side, 256, 128),
     "wheel": _draw(wheel, 64, 64),
     "puff": _draw(puff, 64, 64),

@@ -66,17 +66,17 @@ def not_network():
              "components": [{"type": "CanvasRenderer"}, image("#0A1428E0")],
              "children": [
                  kit_panel("bg", CREAM, rect((0.5, 0.5), size=(760, 760), pos=(0, 120)), children=[
-                     # A person in a navy shirt, head and eyes, seen from the chest up.
-                     kit_panel("body", BLUE, rect((0.5, 0), pivot=(0.5, 0), size=(300, 330), pos=(-60, 40)),
-                               shape="panel", children=[
-                                   kit_panel("head", "#F2C9A0", rect((0.5, 1), pivot=(0.5, 0), size=(200, 200),
-                                                                     pos=(0, -20)), shape="panel_flat", children=[
-                                       picture("eye", INK, rect((0.5, 0.5), size=(110, 22), pos=(0, 10)))])]),
-                     icon("phone", "icon_nosignal", rect((0.5, 0.5), size=(220, 260), pos=(170, -10)),
+                     # The puzzled player, with a question in a bubble over the head.
+                     icon("body", "person", rect((0.5, 0), pivot=(0.5, 0), size=(300, 394), pos=(-110, 30)),
+                          children=[
+                              icon("eye", "bubble", rect((1, 1), size=(120, 110), pos=(-10, 10)), children=[
+                                  title("eyeText", "?", size=72, color=BLUE, edge=False,
+                                        node_rect=rect((0.5, 0.5), size=(100, 100), pos=(4, 10)))])]),
+                     icon("phone", "icon_nosignal", rect((0.5, 0.5), size=(240, 280), pos=(180, -40)),
                           animated=PULSE),
-                     icon("hand", "icon_finger", rect((0.5, 0.5), size=(120, 120), pos=(150, -150)),
+                     icon("hand", "icon_finger", rect((0.5, 0.5), size=(130, 130), pos=(160, -180)),
                           animated=PULSE),
-                     icon("sign", "round", rect((0.5, 1), size=(120, 120), pos=(250, -80)), color=RED,
+                     icon("sign", "round", rect((0.5, 1), size=(120, 120), pos=(270, -90)), color=RED,
                           animated=PULSE, children=[
                               title("signText", "!", size=80, node_rect=rect((0.5, 0.5), size=(100, 110),
                                                                             pos=(0, 4)))])]),

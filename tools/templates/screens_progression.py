@@ -39,7 +39,7 @@ def money_effect_ui():
              "components": [
                  {"type": "ParticleSystem", "duration": 0.4, "looping": False, "playOnAwake": False,
                   "startLifetime": [1.3, 1.7], "startSpeed": [500, 1100], "startSize": [56, 72],
-                  "startColor": GOLD, "worldSpace": True, "maxParticles": 60, "rateOverTime": 0,
+                  "startColor": WHITE, "sprite": kit("icon_coin"), "worldSpace": True, "maxParticles": 60, "rateOverTime": 0,
                   "bursts": [{"time": 0, "count": 24}, {"time": 0.15, "count": 16}],
                   "shape": 1, "shapeRadius": 60},
                  {"type": "MoneyParticleEffect", "f_Time": 0.8, "Speed": 1, "SpeedSmoothness": 1,
