@@ -61,17 +61,18 @@ def decisions(with_icons):
     def picture_and_word(prefix, sprite, word):
         name = prefix + ("icon" if with_icons else "Picture")
         return [icon(name, sprite, rect((0, 0.5), size=(110, 110), pos=(80, 6))),
-                title(prefix + "Word", word, size=50, node_rect=rect((0.5, 0.5), size=(240, 130), pos=(50, 6)))]
+                title(prefix + "Word", word, size=44, node_rect=rect((0.5, 0.5), size=(260, 130), pos=(60, 6)))]
     # Hidden until a check has been made.
-    return [kit_button("arrest", RED, rect((0.5, 0.5), size=(400, 160), pos=(220, -680)), active=False,
+    return [kit_button("arrest", RED, rect((0.5, 0.5), size=(420, 160), pos=(225, -590)), active=False,
                        children=picture_and_word("arrest", "icon_cuffs", "ARREST")),
-            kit_button("relese", GREEN, rect((0.5, 0.5), size=(400, 160), pos=(-220, -680)), active=False,
+            kit_button("relese", GREEN, rect((0.5, 0.5), size=(420, 160), pos=(-225, -590)), active=False,
                        children=picture_and_word("relese", "icon_hand", "RELEASE"))]
 
 
 def slider():
-    # Starts in the middle: the driver's face, where the timeline stands when the screen opens.
-    return {"name": "Slider", "rect": rect((0.5, 0), size=(900, 64), pos=(0, 140)),
+    # Starts in the middle: the driver's face, where the timeline stands when the screen opens. It
+    # stands clear of the banner at the screen's foot.
+    return {"name": "Slider", "rect": rect((0.5, 0), size=(900, 64), pos=(0, 230)),
             "components": [{"type": "Slider", "fillRect": "Slider/Fill", "handleRect": "Slider/Handle",
                             "minValue": 0, "maxValue": 1, "value": 0.5}],
             "children": [
