@@ -1,6 +1,6 @@
 """The kit's own templates: one per card photo's person, one officer per skin, one car per style
 and the showcase scenes. Maps and mini-games include these or ask the API for variants."""
-from . import cars, characters, environments
+from . import cars, characters, environments, riders
 from .registry import data
 
 
@@ -16,6 +16,8 @@ def register():
         data("Models/People/Officer/womanRole%d" % skin, lambda skin=skin: characters.officer(skin))
     for style in cars.STYLES:
         data("Models/Cars/%s/%s" % (style, style), lambda style=style: cars.car(style, "red" if style != "police" else "white"))
+    data("Models/Cars/boar/boar", riders.boar)
+    data("Models/Cars/ufo/ufo", riders.ufo)
 
 
 def seated(car_tree, person_tree):

@@ -15,6 +15,11 @@ CAMERA_POS = [9, 8, 0]
 CAMERA_ROT = [40, -90, 0]
 
 
+# The rooms' floors carry the officer: his walking capsule falls under gravity wherever there is
+# nothing to stand on, and the camera, which follows him, would sink with him.
+FLOOR = {"type": "BoxCollider"}
+
+
 def text3d(name, value, pos, size=0.25, color="#FFFFFF"):
     return {"name": name, "position": list(pos), "rotation": [90, -90, 0],
             "components": [{"type": "TextMesh", "text": value, "characterSize": size, "color": color}]}
@@ -87,7 +92,7 @@ def room1():
              video=True),
     ]
     return empty(p, pos=(0, 0, -8), components=[{"type": "Room", "Id": 1, "NeedDay": 0, "MaxShowNumber": 2}],
-                 children=[mesh("floor", "Cube", "#D8C8A8", pos=(0, -0.05, 0), scale=(8, 0.1, 7))] + tools)
+                 children=[mesh("floor", "Cube", "#D8C8A8", pos=(0, -0.05, 0), scale=(8, 0.1, 8), components=[FLOOR])] + tools)
 
 
 def room2():
@@ -102,7 +107,7 @@ def room2():
     return empty(p, pos=(0, 0, 0), components=[
         {"type": "Room", "Id": 2, "NeedDay": 3, "MaxShowNumber": 2, "lockCube": p + "/lockCube",
          "unlockTips": p + "/lockCube/tips", "UnloackLogic": logic}], children=[
-        mesh("floor", "Cube", "#C9D6DF", pos=(0, -0.05, 0), scale=(8, 0.1, 7)),
+        mesh("floor", "Cube", "#C9D6DF", pos=(0, -0.05, 0), scale=(8, 0.1, 8), components=[FLOOR]),
         lock_cube(p, (2.5, 1.2, 0)),
         empty("door", pos=(3, 0, 0), components=[
             {"type": "HomeUnloackLogicRoom2OpenDoor", "leftDoor": logic + "/left", "rightDoor": logic + "/right",
@@ -128,7 +133,7 @@ def room3():
     return empty(p, pos=(0, 0, 8), components=[
         {"type": "Room", "Id": 3, "NeedDay": 6, "MaxShowNumber": 2, "lockCube": p + "/lockCube",
          "unlockTips": p + "/lockCube/tips", "UnloackLogic": logic}], children=[
-        mesh("floor", "Cube", "#E3D5CA", pos=(0, -0.05, 0), scale=(8, 0.1, 7)),
+        mesh("floor", "Cube", "#E3D5CA", pos=(0, -0.05, 0), scale=(8, 0.1, 8), components=[FLOOR]),
         lock_cube(p, (2.5, 1.2, 0)),
         empty("door", pos=(3, 0, 0), components=[
             {"type": "HomeUnloackLogicRoom3OpenDoor", "door": logic + "/hinge", "cameraPos": logic + "/camera",
