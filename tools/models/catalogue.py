@@ -1,11 +1,12 @@
 """The kit's own templates: one per card photo's person, one officer per skin, one car per style
 and the showcase scenes. Maps and mini-games include these or ask the API for variants."""
-from . import cars, characters, environments, riders
+from . import cars, characters, environments, furniture, riders
 from .registry import data
 
 
 def register():
     register_showcase()
+    furniture.register()
     for n in environments.LOOKS:
         environments.environment(n)  # registers the scenery meshes the scene templates use
     for girl, sex in ((True, "Girl"), (False, "Boy")):
