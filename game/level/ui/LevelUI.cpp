@@ -969,10 +969,11 @@ engine::Routine LevelUI::DoShowNomalChooseButton() {
 }
 
 void LevelUI::CloseContraband() {
-  engine::GameObject* popup = vqcontraband();
+  LevelUI* ui = Inst.Get();
+  engine::GameObject* popup = ui ? ui->vqcontraband() : nullptr;
   if (!popup || !popup->activeSelf()) return;
-  SetShown(vqitemlight(), false);
-  SetShown(vqitembg(), false);
+  SetShown(ui->vqitemlight(), false);
+  SetShown(ui->vqitembg(), false);
   SetShown(popup, false);
 }
 

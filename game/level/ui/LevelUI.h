@@ -289,6 +289,7 @@ class LevelUI : public ScreenBase<LevelUI> {
   static void ShowContraband(const FoundItem* item) {
     if (item) ShowContraband(item->PicId, item->nameKey);
   }
+  static void CloseContraband();
   static void SetCarTargetVisible(bool able);
   static void SetTrunkTarget(const engine::Color& color);
   static void SetSpecialTarget(const engine::Color& color);
@@ -315,7 +316,6 @@ class LevelUI : public ScreenBase<LevelUI> {
   void Relese();
   void Search();
   void CarCut();
-  void CloseContraband();
   void CheakCarId();
   void CheakHead();
   void CheakFakeCard();
