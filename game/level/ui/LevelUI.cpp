@@ -4,6 +4,7 @@
 
 #include "engine/core/ObjectCloner.h"
 #include "engine/core/Random.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
