@@ -3,8 +3,6 @@
 #include <exception>
 #include <string>
 
-#include "engine/animation/AnimationClip.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/animation/TimelineAsset.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
