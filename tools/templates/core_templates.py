@@ -5,8 +5,7 @@ under assets/. `--check` compares instead of writing."""
 import os
 import sys
 
-from blocks import (BOLD, EDGE, GREEN, NAVY, YELLOW, curve, icon, image, kit, kit_panel, rect, stretch, text,
-                    title)
+from blocks import (BOLD, EDGE, GREEN, NAVY, YELLOW, curve, icon, image, kit, rect, stretch, text, title)
 from templategen import run
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))

@@ -8,8 +8,8 @@ after the money panel sit at the root, not under "win", which the talk hides."""
 import math
 import sys
 
-from blocks import (BLUE, GOLD, GREEN, INK, NAVY, ORANGE, RED, WHITE, YELLOW, button, counter, icon, image, kit,
-                    kit_button, kit_panel, label, node, picture, rect, ribbon, stretch, title)
+from blocks import (BLUE, GOLD, GREEN, INK, NAVY, ORANGE, RED, YELLOW, button, counter, icon, image, kit,
+                    kit_button, kit_panel, label, node, picture, rect, ribbon, round_button, stretch, title)
 from templategen import run
 
 PULSE = "UI/Anim/NotNetworkPulse"
@@ -303,10 +303,8 @@ def game_result():
             skin_offer("NewSkin", "NEW OFFICER", True),
             skin_offer("ToolToSkin", "NEW LOOK", False),
             money_bg(),
-            kit_button("home", ORANGE, rect((0, 1), pivot=(0, 1), size=(140, 140), pos=(30, -40)), shape="round",
-                       children=[icon("homeIcon", "icon_home", rect((0.5, 0.5), size=(96, 96), pos=(0, 14))),
-                                 title("homeText", "HOME", size=28, node_rect=rect((0.5, 0), size=(140, 40),
-                                                                                  pos=(0, 24)))]),
+            round_button("home", ORANGE, rect((0, 1), pivot=(0, 1), size=(140, 140), pos=(30, -40)), "icon_home",
+                         "homeText", "HOME"),
         ]}
 
 
