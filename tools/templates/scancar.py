@@ -23,14 +23,14 @@ from templategen import run  # noqa: E402
 
 GAME_POS = [0, 0, -600]      # a free area of the world, behind the checkpoint and far beyond its fog
 LANES = [-2.5, 2.5]          # lane centres (x); cars alternate between them in pool order
-START_Z = 200                # where every car enters the road
-END_Z = -40                  # where every drive ends
+START_Z = 170                # where every car enters the road
+END_Z = -80                  # where every drive ends
 ROAD_HALF = 6.0
 OFFICER = (-8.5, 0, 0)
-POLICE_HOME = (-15.5, 0, 5)
-STRIP_Z = -2.5
-MAGNET_REST = (0, 2, 10)
-LIMIT_SIGN = (8.5, 0, 55)
+POLICE_HOME = (-15.5, 0, -28)  # down the road from the officer: a car read in passing can still be stopped
+STRIP_Z = -15
+MAGNET_REST = (0, 2, -20)
+LIMIT_SIGN = (8.5, 0, 30)
 
 PALETTE = {"navy": "#1F3A68", "blue": "#2F6FD0", "yellow": "#FFCC33", "green": "#38B24A", "red": "#E04040",
            "ink": "#1D1A1A", "cream": "#F3EAD6", "white": "#FFFFFF", "steel": "#8A94A6", "dark": "#3A3F4A",
@@ -115,14 +115,15 @@ SPRING_CONTROLLER = "Prefab/ScanCarGame/Anim/spring"
 
 def spring_controller():
     """Out: the strip slides across the road in 0.3 s and its collider is live from the first
-    frame; in: it slides back and its collider is off."""
+    frame; in: it slides back and its collider is off. It waits folded on the verge."""
     def state(name, x_from, x_to, live):
         return {"name": name, "clip": {"length": 0.3, "loop": False, "curves": [
             curve("strip", "Transform", "localPosition", [(0, [x_from, 0, 0]), (0.3, [x_to, 0, 0])]),
             curve("", "BoxCollider", "enabled", [(0, 1 if live else 0), (0.3, 1 if live else 0)],
                   interpolation="constant")]}}
-    return {"defaultState": "ScanCarSpringIn",
-            "states": [state("ScanCarSpringIn", 0, STRIP_IN_X, False), state("ScanCarSpringOut", STRIP_IN_X, 0, True)]}
+    return {"defaultState": "folded",
+            "states": [state("folded", STRIP_IN_X, STRIP_IN_X, False), state("ScanCarSpringIn", 0, STRIP_IN_X, False),
+                       state("ScanCarSpringOut", STRIP_IN_X, 0, True)]}
 
 
 # ---- the road ------------------------------------------------------------------------------------
@@ -150,7 +151,7 @@ def road():
     for i, z in enumerate(range(END_Z, START_Z, 40)):
         scenery.append(mesh("lamp%d" % i, "Models/Props/lamp", "#FFFFFF", pos=(ROAD_HALF + 1.6, 0, z),
                             rotation=(0, -90, 0), scale=(1.5, 1.5, 1.5)))
-    for i, z in enumerate((8, 11, 14)):
+    for i, z in enumerate((-23, -20, -17)):
         scenery.append(mesh("cone%d" % i, "Models/Props/cone", "#FFFFFF", pos=(-ROAD_HALF - 1.4, 0, z)))
     parts.append(empty("scenery", children=scenery))
     return empty("road", children=parts)
@@ -176,9 +177,10 @@ def traffic_car(index, speed):
     # References are paths from the game's root.
     at = "carGroup/car%d/" % (index + 1)
     return node("car%d" % (index + 1), position=(LANES[index % 2], 0, START_Z), components=[
-        component("ScanCar", Speed=speed),
+        # The checkpoint car wakes first: it seats its driver before the scan car hides itself.
         component("Car", wheel=[at + "car/wheel%d" % w for w in range(1, 5)], IDF=at + "car/IDF", IDB=at + "car/IDB",
-                  driverParent=at + "driverSeat")], children=[
+                  driverParent=at + "driverSeat"),
+        component("ScanCar", Speed=speed)], children=[
         include("Models/Cars/%s/%s" % (style, style), name="car", rotation=[0, 180, 0], overrides=overrides),
         empty("driverSeat", pos=DRIVER_SEAT, rotation=(0, 180, 0), children=[include(person, name="driver")]),
         empty("carTop", pos=(0, 2.0, 0)),
@@ -216,7 +218,7 @@ def magnet():
 def laser_gun():
     """Held in the officer's right hand; its pose is the offset from the officer. The beam dips a
     little so that it meets the road at its far end and reads cars of every height on the way."""
-    return node("gun", active=False, position=(0.2, 1.24, 0.5), rotation=(1.5, 0, 0), components=[
+    return node("gun", active=False, position=(0.2, 1.24, 0.5), rotation=(0.8, 0, 0), components=[
         component("ScanCarGun", shoot="gun/muzzle"),
         component("LineRenderer", startWidth=0.06, endWidth=0.03, startColor="#FF3030", endColor="#FF303060")],
         children=[mesh("body", "Prefab/ScanCarGame/Mesh/gun", "#FFFFFF"), empty("muzzle", pos=(0, 0.07, 0.24))])
@@ -227,8 +229,8 @@ def game(game_id):
     children = [
         road(),
         limit_sign(),
-        empty("CameraPos", pos=(-11, 8.5, -17), rotation=(13, 16, 0)),
-        empty("LookCameraPos", pos=(-24, 13, -12), rotation=(24, 42, 0)),
+        empty("CameraPos", pos=(-13, 8.5, -32), rotation=(11, 17, 0)),
+        empty("LookCameraPos", pos=(-26, 14, -52), rotation=(18, 30, 0)),
         empty("roleCameraPos", pos=OFFICER, rotation=(0, 20, 0)),
         empty("endPos", pos=(0, 0, END_Z)),
         node("carGroup", children=[traffic_car(i, s) for i, s in enumerate(pool)]),
@@ -285,8 +287,8 @@ def police_icon():
 
 def gauge():
     """The gauge template, hidden: a dark badge with a filling ring and the speed number."""
-    ring = picture("speed", "#00FF00", rect((0.5, 0.5), size=(150, 150)), imageType="Filled", fillMethod="Radial360",
-                   fillAmount=0)
+    ring = picture("speed", "#00FF00", rect((0.5, 0.5), size=(150, 150)), sprite=kit("stage_dot"), imageType="Filled",
+                   fillMethod="Radial360", fillAmount=0)
     return picture("speedItem", "#1D1A1AD0", rect((0.5, 0.5), size=(170, 170)), active=False, sprite=kit("stage_dot"),
                    children=[ring, label("speedValue", "0", size=58, outline=True, active=False,
                                          node_rect=rect((0.5, 0.5), size=(170, 90)))])
@@ -326,7 +328,7 @@ def screen():
             pressable("pullover", PALETTE["blue"], (220, 150), police_icon(), "@1045", "PULL OVER"),
             banner("rightcar", PALETTE["green"], "NICE CATCH!", ["EmojiCool", "ExtraFX"]),
             banner("wrongcar", PALETTE["red"], "NOT SPEEDING!", ["EmojiAngry"]),
-            picture("help", "#1F3A68D8", rect((0.5, 0.5), size=(760, 300), pos=(0, -80)), sprite=kit("panel"),
+            picture("help", "#1F3A68D8", rect((0.5, 0.5), size=(760, 300), pos=(0, -380)), sprite=kit("panel"),
                     imageType="Sliced", children=[
                         label("hintText", "DRAG TO AIM THE LASER", size=52, outline=True,
                               node_rect=rect((0.5, 1), pivot=(0.5, 1), size=(740, 90), pos=(0, -20))),
