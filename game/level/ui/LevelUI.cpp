@@ -17,6 +17,7 @@
 #include "game/core/UserData.h"
 #include "game/core/GameSettingUI.h"
 #include "game/level/scene/FrontTrunk.h"
+#include "game/level/scene/Item.h"
 #include "game/level/scene/Map.h"
 #include "game/level/scene/Peaple.h"
 #include "game/level/scene/Trunk.h"
@@ -860,7 +861,73 @@ void LevelUI::SetSpecialTarget(const engine::Color& color) {
   if (LevelUI* ui = Inst.Get()) SetColor(ui->vqcarTarget_specialGame_Image(), color);
 }
 
-void LevelUI::ShowCheakFinish(bool /*IsFront*/) {}
+// ---- trunk and hood feedback -----------------------------------------------------------------
+
+namespace {
+constexpr float kCheakFinishTime = 1;
+constexpr float kContrabandGrowTime = 0.5f;
+constexpr float kContrabandButtonsDelay = 1;
+}  // namespace
+
+void LevelUI::ShowCheakFinish(bool IsFront) {
+  LevelUI* ui = Inst.Get();
+  if (!ui) return;
+  SetColor(IsFront ? ui->vqcarTarget_specialGame_Image() : ui->vqcarTarget_Trunk_Image(), kGreen);
+  SetCarTargetVisible(true);
+  Common::PlaySoundEffect("Common:Right");
+  SetShown(ui->vqcheakGroup(), true);
+  ui->StartRoutine(ui->HideCheakFinish(IsFront));
+}
+
+engine::Routine LevelUI::HideCheakFinish(bool IsFront) {
+  co_await engine::Wait(kCheakFinishTime);
+  SetShown(vqcheakGroup(), false);
+  // The last check a car needed opens its buttons, and the slider stays parked under them.
+  if (!Map::CheakMatchNumber()) SetSliderVisible(true);
+  if (IsFront)
+    FrontTrunk::FinishAction();
+  else
+    Trunk::FinishAction();
+}
+
+void LevelUI::ShowContraband(Item* item) {
+  LevelUI* ui = Inst.Get();
+  if (!ui || !item) return;
+  Common::PlaySoundEffect("Common:Wrong");
+  SetColor(ui->vqcarTarget_Trunk_Image(), kRed);
+  SetShown(ui->vqcontraband(), true);
+  const int nameKey = item->nameKey;
+  auto grown = ui->Guard([ui, nameKey] {
+    SetShown(ui->vqitemlight(), true);
+    SetShown(ui->vqitembg(), true);
+    SetText(ui->vqitemName_Text(), Common::GetString("@" + std::to_string(nameKey)));
+    ui->StartRoutine(ui->DoShowNomalChooseButton());
+  });
+  engine::Transform* pic = ui->vqitemPicTransform();
+  if (!pic) {
+    // No picture to grow: the buttons keep their timing all the same.
+    engine::Tweens::Float(0, 1, kContrabandGrowTime, nullptr).OnComplete(grown);
+    return;
+  }
+  if (Image* image = ui->vqitemPic_Image()) image->SetSprite("Contraband/" + std::to_string(item->PicId));
+  pic->SetLocalScale({0, 0, 0});
+  engine::Tweens::Scale(pic, 1.0f, kContrabandGrowTime).OnComplete(grown);
+}
+
+engine::Routine LevelUI::DoShowNomalChooseButton() {
+  co_await engine::Wait(kContrabandButtonsDelay);
+  ShowNomalChooseButton();
+}
+
+void LevelUI::CloseContraband() {
+  LevelUI* ui = Inst.Get();
+  if (!ui) return;
+  engine::GameObject* pop = ui->vqcontraband();
+  if (!pop || !pop->activeSelf()) return;
+  SetShown(ui->vqitemlight(), false);
+  SetShown(ui->vqitembg(), false);
+  SetShown(pop, false);
+}
 
 // ---- helpers ---------------------------------------------------------------------------------
 

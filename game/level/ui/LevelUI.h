@@ -22,6 +22,7 @@
 
 namespace game {
 
+class Item;
 class Peaple;
 
 using engine::Animator;
@@ -282,6 +283,9 @@ class LevelUI : public ScreenBase<LevelUI> {
   static void SetTrunkTarget(const engine::Color& color);
   static void SetSpecialTarget(const engine::Color& color);
   static void ShowCheakFinish(bool IsFront);
+  // Contraband found in a trunk: its picture grows, its name shows, the buttons follow.
+  static void ShowContraband(Item* item);
+  static void CloseContraband();
 
   Peaple* Driver() const;
 
@@ -322,6 +326,8 @@ class LevelUI : public ScreenBase<LevelUI> {
  private:
   void ShowDialogue(int key, float time, bool IsCheakOver);
   engine::Routine DelayStart();
+  engine::Routine HideCheakFinish(bool IsFront);
+  engine::Routine DoShowNomalChooseButton();
   void BuildStageRow();
   void Connect(Button* button, void (LevelUI::*handler)());
   void ConnectCard(LevelUI_Card* c);
