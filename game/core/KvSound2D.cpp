@@ -15,10 +15,13 @@ namespace {
 // The player's statics that belong to one run of the game.
 struct PlayerRun : engine::EngineService {
   std::string s_lastPlayingBgMusicName;
-  bool muteSoundEffectGetted = false;
-  bool muteSoundEffect = false;
-  bool muteBackgroundGetted = false;
-  bool muteBackground = false;
+  // A stored flag read once from the save, then kept in step with it.
+  struct CachedFlag {
+    bool read = false;
+    bool on = false;
+  };
+  CachedFlag muteSoundEffect;
+  CachedFlag muteBackground;
   KvSound2D::MuteEvent OnMuteCallback;
 };
 PlayerRun& Run() { return engine::Engine::Current().Service<PlayerRun>(); }
@@ -27,6 +30,18 @@ bool StoredFlag(const char* key) { return engine::Prefs::Store().GetInt(key, 0) 
 void StoreFlag(const char* key, bool on) {
   engine::Prefs::Store().SetInt(key, on ? 1 : 0);
   engine::Prefs::Store().Save();
+}
+bool ReadCached(PlayerRun::CachedFlag& flag, const char* key) {
+  if (!flag.read) {
+    flag.on = StoredFlag(key);
+    flag.read = true;
+  }
+  return flag.on;
+}
+void StoreCached(PlayerRun::CachedFlag& flag, const char* key, bool on) {
+  flag.on = on;
+  flag.read = true;
+  StoreFlag(key, on);
 }
 
 std::shared_ptr<engine::AudioClip> LoadNamed(const std::string& name) {
@@ -302,36 +317,14 @@ void KvSound2D::SetMute(bool mute) {
   OnMuteCallback().Invoke(mute);
 }
 
-bool KvSound2D::MuteSoundEffect() {
-  PlayerRun& r = Run();
-  if (!r.muteSoundEffectGetted) {
-    r.muteSoundEffect = StoredFlag(kMuteSoundEffectKey);
-    r.muteSoundEffectGetted = true;
-  }
-  return r.muteSoundEffect;
-}
+bool KvSound2D::MuteSoundEffect() { return ReadCached(Run().muteSoundEffect, kMuteSoundEffectKey); }
 
-void KvSound2D::SetMuteSoundEffect(bool mute) {
-  PlayerRun& r = Run();
-  r.muteSoundEffect = mute;
-  r.muteSoundEffectGetted = true;
-  StoreFlag(kMuteSoundEffectKey, mute);
-}
+void KvSound2D::SetMuteSoundEffect(bool mute) { StoreCached(Run().muteSoundEffect, kMuteSoundEffectKey, mute); }
 
-bool KvSound2D::MuteBackground() {
-  PlayerRun& r = Run();
-  if (!r.muteBackgroundGetted) {
-    r.muteBackground = StoredFlag(kMuteBackgroundKey);
-    r.muteBackgroundGetted = true;
-  }
-  return r.muteBackground;
-}
+bool KvSound2D::MuteBackground() { return ReadCached(Run().muteBackground, kMuteBackgroundKey); }
 
 void KvSound2D::SetMuteBackground(bool mute) {
-  PlayerRun& r = Run();
-  r.muteBackground = mute;
-  r.muteBackgroundGetted = true;
-  StoreFlag(kMuteBackgroundKey, mute);
+  StoreCached(Run().muteBackground, kMuteBackgroundKey, mute);
   if (KvSound2D* p = Instance(); p && p->m_bgAudioSource) p->m_bgAudioSource->SetMute(mute);
 }
 

@@ -36,40 +36,36 @@ void BreakItem::Fetch() {
 void BreakItem::PlayHitSound() const { Common::PlaySoundEffect(IsGlass ? "Common:Glass" : "Common:Metal"); }
 
 void BreakItem::OnMeshComPress(const engine::Vector3& point, bool IsLeft) {
-  if (IsDrop) return;
-  if (HitMax == 0) {
-    Drop();
-    return;
-  }
-  Fetch();
-  engine::MeshFilter* f = meshfilter.Get();
-  if (!f || !f->mesh()) return;
-  const engine::Vector3 p = transform()->InverseTransformPoint(point);
-  std::vector<engine::Vector3> v = f->mesh()->vertices();
-  for (engine::Vector3& vertex : v) {
-    if (!Near(vertex.z, p.z)) continue;
+  const bool dented = Dent(point, [&](engine::Vector3& vertex, const engine::Vector3& p) {
+    if (!Near(vertex.z, p.z)) return;
     // Only the first squeeze lifts the metal; later ones only push it further in.
     if (!IsOffY) vertex.y += PressLift;
     vertex.z += IsLeft ? -PressPush : PressPush;
-  }
-  IsOffY = true;
-  ApplyDent(std::move(v));
+  });
+  if (dented) IsOffY = true;
 }
 
 void BreakItem::OnMeshForce(const engine::Vector3& point) {
-  if (IsDrop) return;
+  Dent(point, [](engine::Vector3& vertex, const engine::Vector3& p) {
+    if (Near(vertex.y, p.y) && Near(vertex.z, p.z)) vertex.y -= SawCut;
+  });
+}
+
+bool BreakItem::Dent(const engine::Vector3& point,
+                     const std::function<void(engine::Vector3&, const engine::Vector3&)>& bend) {
+  if (IsDrop) return false;
   if (HitMax == 0) {
     Drop();
-    return;
+    return false;
   }
   Fetch();
   engine::MeshFilter* f = meshfilter.Get();
-  if (!f || !f->mesh()) return;
+  if (!f || !f->mesh()) return false;
   const engine::Vector3 p = transform()->InverseTransformPoint(point);
   std::vector<engine::Vector3> v = f->mesh()->vertices();
-  for (engine::Vector3& vertex : v)
-    if (Near(vertex.y, p.y) && Near(vertex.z, p.z)) vertex.y -= SawCut;
+  for (engine::Vector3& vertex : v) bend(vertex, p);
   ApplyDent(std::move(v));
+  return true;
 }
 
 void BreakItem::ApplyDent(std::vector<engine::Vector3> vertices) {

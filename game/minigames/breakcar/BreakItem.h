@@ -1,6 +1,8 @@
 #pragma once
+
 // A breakable part of a break-car car: dented by every hit, it falls off after `HitMax` hits
 // and tumbles away as a loose body.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -44,6 +46,9 @@ class BreakItem : public engine::Component {
 
  private:
   void Fetch();
+  // The hit's common path: a dropped part or one without a mesh takes no dent; a part with no hits
+  // left drops; otherwise `bend` moves each vertex (in the part's space, with the hit point there).
+  bool Dent(const engine::Vector3& point, const std::function<void(engine::Vector3&, const engine::Vector3&)>& bend);
   void ApplyDent(std::vector<engine::Vector3> vertices);
   void Drop();
 };
