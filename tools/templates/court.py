@@ -4,8 +4,9 @@ defendant's places, three arresting officers and their jump targets (Prefab/Cour
 and the court screen with its speech bubble, answer buttons and verdict effects (UI/CourtGameUI).
 Run from anywhere; files go under assets/. `--check` compares instead of writing.
 
-The dialogue trees of the court days are data too (TREES below): the map of a court day takes its
-`CourtGameList` and opening lines from here, so the trees are written once."""
+The dialogue trees of the court days are data too (TREES below): the level table names a tree per
+court day and the map of that day takes its `CourtGameList` and opening lines from `map_fields`,
+so the trees are written once."""
 import sys
 
 from templategen import image, rect, run, stretch
@@ -46,8 +47,8 @@ TREES = {
         answer(151007, 1, let_go=True),
         answer(151016, 0)]},
 }
-# Which tree each court day plays, by map: days 12, 24 and 36, and map 47 of the endless loop.
-COURT_MAPS = {1002: "A", 1004: "B", 1006: "C", 47: "B"}
+# Which tree each court day plays (days 12, 24 and 36, and map 47 of the endless loop) and who
+# stands in the dock is the level table's (levels.py, COURTS).
 
 
 def map_fields(tree, driver_path):

@@ -18,6 +18,7 @@ those when the scene classes read more of the table."""
 import sys
 
 import checkpoint_content
+import court
 import levels
 import screens_timeline
 from blocks import empty, include, mesh, node
@@ -206,11 +207,38 @@ def parked_car(index):
 # ---- one map ------------------------------------------------------------------------------------
 
 def map_fields(map_id, row):
-    """The overrides of the map's `Map` component: only fields the component has today."""
+    """The overrides of the map's `Map` component: only fields the component has today. A
+    stand-alone day names its game here, which is what makes the level show that game's entry
+    panel instead of starting the queue."""
     fields = {"mapId": map_id}
     if row["family"] == "day":
         fields["carListGo"] = "carListGo"
+    if "break" in row:
+        fields["BreakCarId"] = row["break"]["id"]
+    if "court" in row:
+        fields.update(court.map_fields(row["court"]["tree"], COURT_DRIVER + ":Peaple"))
     return {":Map": fields}
+
+
+# The defendant of a court day waits hidden in the map until the court room calls him in.
+COURT_DRIVER = "CourtGameDriver"
+
+
+def defendant_path(girl, head):
+    return "%s/Court/defendant_%s%d" % (PARTS, "Girl" if girl else "Boy", head)
+
+
+def defendant(girl, head):
+    """A person with the face of portrait `head`, standing (the court puts him in the dock)."""
+    def make():
+        tree = checkpoint_content.person(girl, head)()
+        tree["name"] = "defendant"
+        return tree
+    return make
+
+
+def court_defendants():
+    return {(row["court"]["girl"], row["court"]["head"]) for row in levels.all_maps().values() if "court" in row}
 
 
 def map_template(map_id, row):
@@ -231,6 +259,9 @@ def map_template(map_id, row):
         base = MAP_BASE
     else:
         base = STANDALONE_BASE
+        if "court" in row:
+            c = row["court"]
+            children.append(include(defendant_path(c["girl"], c["head"]), name=COURT_DRIVER, active=False))
     m = include(base, name="map%d" % map_id, overrides=map_fields(map_id, row), children=children or None)
     return m
 
@@ -241,6 +272,8 @@ FILES = {
     PARTS + "/FrontTrunk": hood_part,
 }
 FILES.update(trunk_parts())
+for _girl, _head in sorted(court_defendants()):
+    FILES[defendant_path(_girl, _head)] = defendant(_girl, _head)
 for _id, _row in sorted(levels.all_maps().items()):
     FILES["Prefab/Map/map%d" % _id] = (lambda i=_id, r=_row: map_template(i, r))
 
