@@ -124,13 +124,18 @@ OUTLINE = {"type": "OutlineHighlight", "enabled": False}
 
 def car_fields(style):
     pos, rot = CHECK_CAMERA
-    return {"type": "Car", "ARole": "ARole", "ACamera": "ARole/ACamera", "BRole": "BRole", "BCamera": "BRole/BCamera",
+    fields = {"type": "Car", "ARole": "ARole", "ACamera": "ARole/ACamera", "BRole": "BRole", "BCamera": "BRole/BCamera",
             "window": "window", "windowDownPos": "windowDownPos", "driverParent": "driverParent",
             "wheel": ["wheel1", "wheel2", "wheel3", "wheel4"], "IDF": "IDF", "IDB": "IDB",
             "cutGroup": "cutGroup", "carcutDriverPos": "carcutDriverPos", "bubblePos": "bubblePos",
-            "trunkgameRolePos": "trunkgameRolePos", "trunkgameRoleCamerPos": "trunkgameRoleCamerPos",
-            "FrontTrunkgameRolePos": "FrontTrunkgameRolePos", "FrontTrunkgameRoleCamerPos": "FrontTrunkgameRoleCamerPos",
+            "trunkgameRolePos": "trunkgameRolePos", "trunkgameRoleCamerPos": "trunkgameRolePos/trunkgameRoleCamerPos",
+            "FrontTrunkgameRolePos": "FrontTrunkgameRolePos",
+            "FrontTrunkgameRoleCamerPos": "FrontTrunkgameRolePos/FrontTrunkgameRoleCamerPos",
             "CCameraPostion": list(pos), "CCameraRatotion": list(rot), "matchNumber": 1}
+    if style == "police":  # the chase car keeps the kit's spots
+        fields["trunkgameRoleCamerPos"] = "trunkgameRoleCamerPos"
+        fields["FrontTrunkgameRoleCamerPos"] = "FrontTrunkgameRoleCamerPos"
+    return fields
 
 
 def _child(tree, name):
@@ -201,9 +206,35 @@ def hood(tree, style):
     can = trunk_items.mesh_path("jerrycan", trunk_items.jerrycan)
     tree["children"] += [
         smoke((0, s.hood_front_y + 0.1, (L + s.hood_z) / 2)),
-        {"name": "Refuel", "position": _r((-W - 0.35, 0, L - 0.7)), "rotation": [0, 20, 0],
+        # The jerrycan rides in the engine bay beside the engine, out of sight until the hood opens.
+        {"name": "Refuel", "position": _r((W - 0.27, engine["position"][1], engine["position"][2])),
+         "scale": [0.6, 0.6, 0.6],
          "components": [{"type": "Refuel"}, {"type": "BoxCollider", "center": [0, 0.2, 0], "size": [0.2, 0.42, 0.36]}],
          "children": [models.registry.renderer("can", can)]}]
+
+
+def work_spots(tree, style):
+    """Where officer and camera stand for the slider's two ends and for the trunk and hood games.
+    The camera poses are the officer's own (each camera node rides below its officer node): to the
+    officer's side and above, so the trunk or hood is in view beside her rather than behind her."""
+    s = models.STYLES[style]
+    W, L = s.width / 2, s.length / 2
+    names = ("ARole", "BRole", "trunkgameRolePos", "trunkgameRoleCamerPos", "FrontTrunkgameRolePos",
+             "FrontTrunkgameRoleCamerPos")
+    tree["children"] = [n for n in tree["children"] if n["name"] not in names]
+    tree["children"] += [
+        # The slider's front end (the plate and the hood) and rear end (the trunk).
+        models.registry.empty("ARole", pos=(-W - 0.75, 0, L - 0.9), rot=(0, 90, 0), children=[
+            models.registry.empty("ACamera", pos=(-2.4, 1.75, -0.8), rot=(18, 38, 0))]),
+        models.registry.empty("BRole", pos=(-W - 0.75, 0, -L + 0.6), rot=(0, 90, 0), children=[
+            models.registry.empty("BCamera", pos=(0.85, 2.0, -1.5), rot=(20, -14, 0))]),
+        # At the trunk: the officer at its rear corner, the camera behind the car looking down in.
+        models.registry.empty("trunkgameRolePos", pos=(-W - 0.3, 0, -L - 0.2), rot=(0, 60, 0), children=[
+            models.registry.empty("trunkgameRoleCamerPos", pos=(1.4, 2.3, 0.22), rot=(44, -50, 0))]),
+        # At the hood: the same at the front corner, looking back down into the engine bay.
+        models.registry.empty("FrontTrunkgameRolePos", pos=(-W - 0.3, 0, L + 0.2), rot=(0, 120, 0), children=[
+            models.registry.empty("FrontTrunkgameRoleCamerPos", pos=(-1.6, 2.5, 0.0), rot=(46, 50, 0))]),
+    ]
 
 
 def car_tree(style, driver=None, name=None):
@@ -212,6 +243,10 @@ def car_tree(style, driver=None, name=None):
     tree = models.car(style, "red" if style != "police" else "white", plate="AB123", name=name or style)
     w, h, l = CAR_BOX[style]
     tree["components"] = [car_fields(style), {"type": "BoxCollider", "center": [0, h / 2, 0], "size": [w, h, l]}]
+    if style != "police":
+        work_spots(tree, style)
+        pan = trunk_items.mesh_path("floorPan_" + style, lambda: trunk_items.floor_pan(style))
+        tree["children"].append(models.registry.renderer("floorPan", pan))
     if style in TRUNKS:
         rear_trunk(tree, style)
     if style in HOODS:

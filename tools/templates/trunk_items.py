@@ -220,3 +220,15 @@ def mesh_path(name, make):
 def mesh_files():
     """Resource path -> function making the mesh JSON, for every mesh registered so far."""
     return {path: (lambda make=make: make().to_json()) for path, make in sorted(MESHES.items())}
+
+
+def floor_pan(style):
+    """The floor under a car's cabin, between the wheel arches: the seated driver's feet rest on
+    it instead of showing below the sills."""
+    from models import cars
+    s = cars.STYLES[style]
+    W = s.width / 2
+    z = s.wheelbase - s.wheel_r - 0.1
+    m = Mesh()
+    m.solid(box_points((-W + 0.04, 0.1, -z), (W - 0.04, s.wheel_r * 0.9 + 0.02, z), 0.02), hexc("#26262a"))
+    return m

@@ -25,7 +25,8 @@ void FrontTrunk::Describe(engine::TypeBuilder<FrontTrunk>& t) {
       .Field("maintenanceEngine", &FrontTrunk::maintenanceEngine)
       .Field("doorOpenAngle", &FrontTrunk::doorOpenAngle)
       .Field("gameNumber", &FrontTrunk::gameNumber)
-      .Field("outlineShown", &FrontTrunk::outlineShown);
+      .Field("outlineShown", &FrontTrunk::outlineShown)
+      .Method("GameFinish", &FrontTrunk::PropGameFinish);
 }
 
 engine::Handle<FrontTrunk> FrontTrunk::Inst;
@@ -134,6 +135,10 @@ void FrontTrunk::GameFinish() {
   f->playing_ = false;
   LevelUI::SetMaskVisible(true);
   Map::MoveFrontTrunk([] { LevelUI::ShowCheakFinish(true); });
+}
+
+void FrontTrunk::PropGameFinish() {
+  if (Inst.Get() == this) GameFinish();
 }
 
 // ---- closing ---------------------------------------------------------------------------------

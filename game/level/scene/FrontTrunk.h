@@ -46,6 +46,8 @@ class FrontTrunk : public engine::Component, public engine::PhysicsListener {
   static void CloseAllGame();
   // One hood game is done.
   static void GameFinish();
+  // The same, sent by a prop's clip or signal to its own hood; another car's hood is not asked.
+  void PropGameFinish();
   // Closes the hood once its check has passed.
   static void FinishAction();
   static bool IsFinish();
