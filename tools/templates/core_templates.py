@@ -136,8 +136,8 @@ def loading_smoke_anim():
 
 
 def interstitial_tips():
-    # The countdown badge before an interstitial: a navy disc whose yellow ring runs out round the
-    # video sign, the seconds left in bold over it.
+    # The countdown badge before an interstitial: a navy disc whose yellow fill runs out, the
+    # seconds left in bold and the video sign under them.
     return {"name": "InterstitialTips", "rect": stretch(), "components": [{"type": "Canvas", "sortingOrder": 50,
                                                                           "overrideSorting": True}],
             "children": [
@@ -147,10 +147,10 @@ def interstitial_tips():
                      {"name": "yuan", "rect": rect((0.5, 0.5), size=(170, 170), pos=(0, 4)),
                       "components": [CANVAS, image(YELLOW, sprite=kit("dot"), imageType="Filled",
                                                    fillMethod="Radial360", fillAmount=0)]},
-                     {"name": "icon", "rect": rect((0.5, 0.5), size=(120, 120), pos=(0, 4)),
+                     {"name": "icon", "rect": rect((0.5, 0.5), size=(64, 64), pos=(0, -46)),
                       "components": [CANVAS, image("#FFFFFF", sprite=kit("icon_play"), preserveAspect=True)]},
-                     {"name": "value", "rect": rect((0.5, 0.5), size=(160, 160), pos=(0, 4)),
-                      "components": [CANVAS, text("3", size=80, font=BOLD),
+                     {"name": "value", "rect": rect((0.5, 0.5), size=(160, 100), pos=(0, 22)),
+                      "components": [CANVAS, text("3", size=72, font=BOLD),
                                      {"type": "Outline", "effectColor": EDGE["effectColor"],
                                       "effectDistance": [4, -4]}]}]}]}
 
