@@ -236,13 +236,15 @@ def slider():
     return node("Slider", at(0, 150, 900, 90, anchor=(0.5, 0)),
                 [{"type": "Slider", "fillRect": "Slider/Fill", "handleRect": "Slider/Handle", "minValue": 0,
                   "maxValue": 1, "value": 0.5}] + steps, [
-        pic("Background", stretch(), kit("panel_flat"), "#1F3A68CC", sliced=True, children=[
+        # The track and the handle take the finger: a slider with nothing to touch cannot be dragged.
+        node("Background", stretch(), [{"type": "CanvasRenderer"},
+                                       img("#1F3A68CC", kit("panel_flat"), touch=True, sliced=True)], children=[
             pic("sliderFront", at(60, 0, 70, 70, anchor=(0, 0.5)), kit("icon_hood"), "#FFFFFFAA"),
             pic("sliderFace", at(0, 0, 70, 70), kit("icon_face"), "#FFFFFFAA"),
             pic("sliderRear", at(-60, 0, 70, 70, anchor=(1, 0.5)), kit("icon_trunk"), "#FFFFFFAA")]),
         pic("Fill", rect((0, 0.3), (0.5, 0.7), pivot=(0, 0.5), size=(0, 0)), kit("panel_flat"), "#FFCC3366",
             sliced=True),
-        node("Handle", at(0, 0, 140, 140), [{"type": "CanvasRenderer"}, img(WHITE, kit("handle"))])],
+        node("Handle", at(0, 0, 140, 140), [{"type": "CanvasRenderer"}, img(WHITE, kit("handle"), touch=True)])],
                 active=False)
 
 
