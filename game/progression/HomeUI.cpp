@@ -7,6 +7,7 @@
 #include "game/core/CameraManager.h"
 #include "game/core/FunctionSwitch.h"
 #include "game/core/UserData.h"
+#include "game/level/scene/Map.h"
 #include "game/level/scene/Role.h"
 #include "game/progression/HomeRole.h"
 #include "game/progression/SkinGroup.h"
@@ -75,7 +76,11 @@ void HomeUI::LeaveHome() {
 
 void HomeUI::Hide() {
   gameObject()->SetActive(false);
-  LeaveHome();
+  // Back at the checkpoint: the level's own way out of the home gives the player the level
+  // interface back (and the daily bonus held back on the way in). Without a level there is only
+  // the walk and the camera to put away.
+  if (Map::Inst.Get()) Map::OutHome();
+  else LeaveHome();
   if (IsOpen) {
     IsOpen = false;
     SkinGroup::ResetInit();

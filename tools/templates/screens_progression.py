@@ -115,6 +115,8 @@ def new_officer_state_ui():
         "// what": "The rank card: the officer's portrait, the rank's name and the weekly pay. A tap on the "
                    "dark backdrop or the red X closes it.",
         "name": "NewOfficerStateUI", "rect": stretch(),
+        # Over the level's start screen, which opens it.
+        "components": [{"type": "Canvas", "overrideSorting": True, "sortingOrder": 60}],
         "children": [
             backdrop(clickable=True),
             {"name": "bg", "rect": rect((0.5, 0.5), size=(820, 900)),
@@ -149,6 +151,8 @@ def officer_state_ui():
         "// what": "The older rank card: the rank number with a bar to the next rank's day, and the weekly "
                    "income with a bar to the next pay day.",
         "name": "OfficerStateUI", "rect": stretch(),
+        # Over the level's start screen, which opens it.
+        "components": [{"type": "Canvas", "overrideSorting": True, "sortingOrder": 60}],
         "children": [
             backdrop(clickable=True),
             {"name": "bg", "rect": rect((0.5, 0.5), size=(860, 960)),

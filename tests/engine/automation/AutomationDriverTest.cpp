@@ -377,7 +377,10 @@ TEST(JsonMatchTest, PatternsMatchPartsOfTheResultInOrder) {
       {R"([{"type": "a"}, {"type": "a"}])", R"([{"type": "a"}])", false},  // each entry once
       {"[0.22, 0.7, 0.29, 1]", "[0.2199999988, 0.6999999881, 0.2899999916, 1.0]", true},
       {"[1, 1, 1, 1]", "[0.2199999988, 0.6999999881, 0.2899999916, 1.0]", false},
-      {"[]", "[1, 2]", true},
+      {"[]", "[1, 2]", false},  // nothing at all
+      {"[]", "[]", true},
+      {"[{}]", "[1, 2]", false},
+      {"[{}]", "[{\"a\": 1}]", true},  // anything at all
       {"[]", "{}", false},
       {"null", "null", true},
       {"null", "0", false},
