@@ -11,13 +11,14 @@
 #include "engine/core/JsonInput.h"
 #include "engine/core/Log.h"
 #include "engine/render/AssetPath.h"
+#include "engine/resources/AssetCache.h"
 #include "engine/math/Json.h"
 
 namespace engine {
 
 namespace {
-std::unordered_map<std::string, std::shared_ptr<const AnimationClip>>& Cache() {
-  static std::unordered_map<std::string, std::shared_ptr<const AnimationClip>> cache;
+AssetCache<const AnimationClip>& Cache() {
+  static AssetCache<const AnimationClip> cache("clip");
   return cache;
 }
 
@@ -126,18 +127,10 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, 
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& path) {
-  if (auto it = Cache().find(path); it != Cache().end()) return it->second;
-  std::shared_ptr<const AnimationClip> clip;
-  try {
-    clip = FromJson(AssetPath::ReadJson(path), path);
-  } catch (const std::exception& e) {
-    throw std::runtime_error("clip \"" + path + "\": " + e.what());
-  }
-  Cache()[path] = clip;
-  return clip;
+  return Cache().Get(path, [](const std::string& p) { return FromJson(AssetPath::ReadJson(p), p); });
 }
 
-void AnimationClip::ClearCache() { Cache().clear(); }
+void AnimationClip::ClearCache() { Cache().Clear(); }
 
 float AnimationClip::LocalTime(double t) const {
   if (length_ <= 0) return 0;

@@ -4,12 +4,13 @@
 #include <unordered_map>
 
 #include "engine/render/AssetPath.h"
+#include "engine/resources/AssetCache.h"
 
 namespace engine {
 
 namespace {
-std::unordered_map<std::string, std::shared_ptr<const AnimatorController>>& Cache() {
-  static std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> cache;
+AssetCache<const AnimatorController>& Cache() {
+  static AssetCache<const AnimatorController> cache("animator controller");
   return cache;
 }
 
@@ -137,17 +138,9 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& path) {
-  if (auto it = Cache().find(path); it != Cache().end()) return it->second;
-  std::shared_ptr<const AnimatorController> c;
-  try {
-    c = FromJson(AssetPath::ReadJson(path), path);
-  } catch (const std::exception& e) {
-    throw std::runtime_error("animator controller \"" + path + "\": " + e.what());
-  }
-  Cache()[path] = c;
-  return c;
+  return Cache().Get(path, [](const std::string& p) { return FromJson(AssetPath::ReadJson(p), p); });
 }
 
-void AnimatorController::ClearCache() { Cache().clear(); }
+void AnimatorController::ClearCache() { Cache().Clear(); }
 
 }  // namespace engine

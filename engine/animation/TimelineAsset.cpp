@@ -6,12 +6,13 @@
 
 #include "engine/animation/EventDispatch.h"
 #include "engine/render/AssetPath.h"
+#include "engine/resources/AssetCache.h"
 
 namespace engine {
 
 namespace {
-std::unordered_map<std::string, std::shared_ptr<const TimelineAsset>>& Cache() {
-  static std::unordered_map<std::string, std::shared_ptr<const TimelineAsset>> cache;
+AssetCache<const TimelineAsset>& Cache() {
+  static AssetCache<const TimelineAsset> cache("timeline");
   return cache;
 }
 
@@ -89,17 +90,9 @@ std::shared_ptr<TimelineAsset> TimelineAsset::FromJson(const nlohmann::json& j, 
 }
 
 std::shared_ptr<const TimelineAsset> TimelineAsset::Load(const std::string& path) {
-  if (auto it = Cache().find(path); it != Cache().end()) return it->second;
-  std::shared_ptr<const TimelineAsset> a;
-  try {
-    a = FromJson(AssetPath::ReadJson(path), path);
-  } catch (const std::exception& e) {
-    throw std::runtime_error("timeline \"" + path + "\": " + e.what());
-  }
-  Cache()[path] = a;
-  return a;
+  return Cache().Get(path, [](const std::string& p) { return FromJson(AssetPath::ReadJson(p), p); });
 }
 
-void TimelineAsset::ClearCache() { Cache().clear(); }
+void TimelineAsset::ClearCache() { Cache().Clear(); }
 
 }  // namespace engine

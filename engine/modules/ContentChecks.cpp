@@ -39,14 +39,6 @@ std::string PictureFault(const std::string& path) {
 }  // namespace
 
 void RegisterContentChecks() {
-  Resources::OnRootChange("engine assets", [] {
-    Mesh::ClearCache();
-    Material::ClearCache();
-    AnimationClip::ClearCache();
-    AnimatorController::ClearCache();
-    TimelineAsset::ClearCache();
-  });
-
   const auto picture = [](const json& v) { return v.is_string() ? PictureFault(v.get<std::string>()) : std::string(); };
   ContentLint::AddFieldCheck("Image", "sprite", picture);
   ContentLint::AddFieldCheck("SpriteRenderer", "sprite", picture);

@@ -6,12 +6,13 @@
 #include "engine/core/JsonInput.h"
 #include "engine/math/Json.h"
 #include "engine/render/AssetPath.h"
+#include "engine/resources/AssetCache.h"
 
 namespace engine {
 
 namespace {
-std::unordered_map<std::string, std::shared_ptr<Material>>& Cache() {
-  static std::unordered_map<std::string, std::shared_ptr<Material>> cache;
+AssetCache<Material>& Cache() {
+  static AssetCache<Material> cache("material");
   return cache;
 }
 }  // namespace
@@ -110,18 +111,13 @@ nlohmann::json Material::ToJson() const {
 }
 
 std::shared_ptr<Material> Material::Load(const std::string& path) {
-  if (auto it = Cache().find(path); it != Cache().end()) return it->second;
-  std::shared_ptr<Material> m;
-  try {
-    m = FromJson(AssetPath::ReadJson(path), path);
-  } catch (const std::exception& e) {
-    throw std::runtime_error("material \"" + path + "\": " + e.what());
-  }
-  m->assetPath_ = path;
-  Cache()[path] = m;
-  return m;
+  return Cache().Get(path, [](const std::string& p) {
+    std::shared_ptr<Material> m = FromJson(AssetPath::ReadJson(p), p);
+    m->assetPath_ = p;
+    return m;
+  });
 }
 
-void Material::ClearCache() { Cache().clear(); }
+void Material::ClearCache() { Cache().Clear(); }
 
 }  // namespace engine

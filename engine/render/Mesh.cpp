@@ -7,12 +7,13 @@
 
 #include "engine/math/Json.h"
 #include "engine/render/AssetPath.h"
+#include "engine/resources/AssetCache.h"
 
 namespace engine {
 
 namespace {
-std::unordered_map<std::string, std::shared_ptr<Mesh>>& Cache() {
-  static std::unordered_map<std::string, std::shared_ptr<Mesh>> cache;
+AssetCache<Mesh>& Cache() {
+  static AssetCache<Mesh> cache("mesh");
   return cache;
 }
 
@@ -290,23 +291,15 @@ std::shared_ptr<Mesh> Mesh::FromJson(const nlohmann::json& j, const std::string&
 }
 
 std::shared_ptr<Mesh> Mesh::Load(const std::string& nameOrPath) {
-  static const PrimitiveType kAll[] = {PrimitiveType::Cube,    PrimitiveType::Sphere, PrimitiveType::Cylinder,
-                                       PrimitiveType::Capsule, PrimitiveType::Plane,  PrimitiveType::Quad};
-  if (auto it = Cache().find(nameOrPath); it != Cache().end()) return it->second;
-  std::shared_ptr<Mesh> m;
-  for (PrimitiveType p : kAll)
-    if (nameOrPath == PrimitiveName(p)) m = CreatePrimitive(p);
-  if (!m) {
-    try {
-      m = FromJson(AssetPath::ReadJson(nameOrPath), nameOrPath);
-    } catch (const std::exception& e) {
-      throw std::runtime_error("mesh \"" + nameOrPath + "\": " + e.what());
-    }
-  }
-  Cache()[nameOrPath] = m;
-  return m;
+  return Cache().Get(nameOrPath, [](const std::string& p) {
+    static const PrimitiveType kAll[] = {PrimitiveType::Cube,    PrimitiveType::Sphere, PrimitiveType::Cylinder,
+                                         PrimitiveType::Capsule, PrimitiveType::Plane,  PrimitiveType::Quad};
+    for (PrimitiveType prim : kAll)
+      if (p == PrimitiveName(prim)) return CreatePrimitive(prim);
+    return FromJson(AssetPath::ReadJson(p), p);
+  });
 }
 
-void Mesh::ClearCache() { Cache().clear(); }
+void Mesh::ClearCache() { Cache().Clear(); }
 
 }  // namespace engine

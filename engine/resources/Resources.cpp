@@ -90,7 +90,10 @@ void Resources::SetRoot(const std::string& path) {
 
 void Resources::OnRootChange(const std::string& name, std::function<void()> clear) {
   std::lock_guard lock(S().mutex);
-  S().rootHooks[name] = std::move(clear);
+  if (clear)
+    S().rootHooks[name] = std::move(clear);
+  else
+    S().rootHooks.erase(name);
 }
 
 std::string Resources::Root() {

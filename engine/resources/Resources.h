@@ -47,7 +47,7 @@ class Resources {
   static std::string Root();
   // Called after every change of the root: the other modules' asset caches (meshes, materials,
   // clips, controllers, timelines) hang their emptying here, so nothing read from the old root
-  // outlives it. The same `name` again replaces the earlier hook.
+  // outlives it. The same `name` again replaces the earlier hook; an empty `clear` removes it.
   static void OnRootChange(const std::string& name, std::function<void()> clear);
 
   // The file a resource path names, whether or not it exists; nothing for a path that is not

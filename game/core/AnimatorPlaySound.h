@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

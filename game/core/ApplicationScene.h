@@ -2,7 +2,7 @@
 // The first scene's application object: switches logging, records the system language and moves
 // on to the game scene.
 #include "game/core/KvApplication.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // switched on), "Common:close" for a close button.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiEvent.h"

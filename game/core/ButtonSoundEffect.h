@@ -2,7 +2,7 @@
 // The plain click sound of an interface button, "Common:button".
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiEvent.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Camera settings of the scene; nothing reads them.
 #include "engine/core/Component.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

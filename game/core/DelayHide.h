@@ -1,7 +1,7 @@
 #pragma once
 // Hides its own object a fixed time after each activation.
 #include "engine/core/Component.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The game scene's root: starts the music and, once the SDK lets the game start, makes the home
 // and hands over to the level flow.
 #include "engine/core/Handle.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/core/PBase.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 // game and takes every touch, and it goes as soon as the connection is back. Created with every
 // level and kept under the Canvas for the rest of the run.
 #include "engine/animation/Animator.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/core/ScreenBase.h"
 
 namespace game {

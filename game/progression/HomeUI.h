@@ -3,7 +3,7 @@
 // Made on the first visit, then only hidden and shown.
 #include "game/core/ButtonSoundEffect.h"
 #include "game/core/ScreenBase.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

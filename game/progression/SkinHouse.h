@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/core/ED_Void.h"
 
 namespace game {

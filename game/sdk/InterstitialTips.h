@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/core/ScreenBase.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

@@ -11,6 +11,8 @@ A car is one line in the plan's own shorthand, read by `parse_car`:
 """
 import re
 
+import court as court_room
+
 # ---- the shorthand of one car -------------------------------------------------------------------
 #
 #   W | M            the driver's sex (IsGirl)
@@ -167,24 +169,22 @@ def timeline(kind):
     return {"family": "timeline", "kind": kind, "pay": 0}
 
 
-# Court trees: the opening lines, the defendant's sex and the entries (key, choose1, choose2,
-# talkKey, talkTime, LetGo). choose1 0 is a wrong final answer, 1 a right one.
+# Court days: the tree each plays (court.py holds the trees, written once) and who stands in the
+# dock, a woman or a man with the face of that portrait. Entries are (key, choose1, choose2,
+# talkKey, talkTime, LetGo); choose1 0 is a wrong final answer, 1 a right one.
+def _court_tree(name, girl, head):
+    t = court_room.TREES[name]
+    return {"tree": name, "girl": girl, "head": head, "police": t["police"], "driver": t["driver"],
+            "list": [(a["Key"], a["choose1"], a["choose2"], a["talkKey"], a["talkTime"], a["LetGo"])
+                     for a in t["answers"]]}
+
+
 COURTS = {
-    "A": {"girl": False, "police": (151001, 3), "driver": (151002, 2), "list": [
-        (151003, 151004, 151006, 0, 0, False), (151007, 0, 0, 0, 0, True), (151004, 151016, 151013, 151005, 3, False),
-        (151006, 151016, 151013, 151005, 3, False), (151016, 1, 0, 0, 0, False), (151013, 0, 0, 0, 0, True)]},
-    "B": {"girl": True, "police": (151008, 3), "driver": (151009, 2), "list": [
-        (151010, 151014, 151013, 151012, 3, False), (151011, 151014, 151013, 151012, 3, False),
-        (151014, 151016, 151017, 151015, 3, False), (151013, 0, 0, 0, 0, True), (151016, 1, 0, 0, 0, False),
-        (151017, 0, 0, 0, 0, True)]},
-    "C": {"girl": False, "police": (151001, 3), "driver": (151002, 2), "list": [
-        (151003, 151006, 151004, 0, 0, False), (151013, 0, 0, 0, 0, True), (151006, 151007, 151016, 151005, 3, False),
-        (151004, 151007, 151016, 151005, 3, False), (151007, 1, 0, 0, 0, True), (151016, 0, 0, 0, 0, False)]},
+    "A": _court_tree("A", False, 14),
+    "B": _court_tree("B", True, 9),
+    "C": _court_tree("C", False, 26),
     # Tree B again, with a second woman in the dock.
-    "D": {"girl": True, "police": (151008, 3), "driver": (151009, 2), "list": [
-        (151010, 151014, 151013, 151012, 3, False), (151011, 151014, 151013, 151012, 3, False),
-        (151014, 151016, 151017, 151015, 3, False), (151013, 0, 0, 0, 0, True), (151016, 1, 0, 0, 0, False),
-        (151017, 0, 0, 0, 0, True)]},
+    "D": _court_tree("B", True, 33),
 }
 
 # Speed-trap pools: slow and fast cars mixed; game 1 has one slow car at exactly the limit.

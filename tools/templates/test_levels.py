@@ -114,6 +114,32 @@ class GeneratedMaps(unittest.TestCase):
         finally:
             shutil.rmtree(root)
 
+    def test_a_stand_alone_map_that_lost_its_game_fails(self):
+        """A break-car or court day whose map no longer names its game would start the empty queue."""
+        cases = [
+            ("break car without its id", 1001, lambda m: m["overrides"][":Map"].pop("BreakCarId"), "C16"),
+            ("court without its defendant", 1002, lambda m: m.pop("children"), "defendant"),
+            ("court with another tree", 1004, lambda m: m["overrides"][":Map"]["CourtGameList"].pop(), "answers"),
+        ]
+        for what, map_id, damage, fault in cases:
+            with self.subTest(what):
+                root = tempfile.mkdtemp()
+                try:
+                    path = "Prefab/Map/map%d" % map_id
+                    for p in ["Prefab/Map/Parts/MapBase", path]:
+                        os.makedirs(os.path.join(root, os.path.dirname(p)), exist_ok=True)
+                        shutil.copy(os.path.join(v.ASSETS, p + ".json"), os.path.join(root, p + ".json"))
+                    table = {map_id: levels.SPECIAL[map_id]}
+                    self.assertEqual(v.validate_generated(table, root), [])
+                    with open(os.path.join(root, path + ".json")) as f:
+                        m = json.load(f)
+                    damage(m)
+                    with open(os.path.join(root, path + ".json"), "w") as f:
+                        json.dump(m, f)
+                    self.assertTrue(any(fault in f for f in v.validate_generated(table, root)))
+                finally:
+                    shutil.rmtree(root)
+
     def test_each_car_becomes_one_node_in_queue_order(self):
         m = maps.map_template(2, levels.MAPS[2])
         queue = [c for c in m["children"] if c["name"] == "carListGo"][0]["children"]

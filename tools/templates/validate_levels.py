@@ -358,6 +358,16 @@ def validate_generated(table, root=ASSETS):
         if row["family"] == "standalone":
             if m.get("include") != "Prefab/Map/Parts/StandAloneMap":
                 faults.append("%s.json: C4 a stand-alone map is built on StandAloneMap" % path)
+            fields = m.get("overrides", {}).get(":Map", {})
+            if "break" in row and fields.get("BreakCarId") != row["break"]["id"]:
+                faults.append("%s.json: C16 the map does not name break car %d" % (path, row["break"]["id"]))
+            if "court" in row:
+                answers = [(a.get("Key"), a.get("choose1"), a.get("choose2"), a.get("talkKey"), a.get("talkTime"),
+                            a.get("LetGo")) for a in fields.get("CourtGameList", [])]
+                if answers != [tuple(e) for e in row["court"]["list"]]:
+                    faults.append("%s.json: C14 the map's court answers differ from its tree" % path)
+                if not find(m, fields.get("CourtGameDriver", "").split(":")[0] or "-"):
+                    faults.append("%s.json: C14 the court day has no defendant" % path)
             continue
         if m.get("include") != "Prefab/Map/Parts/MapBase":
             faults.append("%s.json: C17 a day is built on MapBase" % path)

@@ -1,7 +1,7 @@
 #pragma once
 // A boar ridden by its driver: no wheels and no window; the animal walks up and runs off.
 #include "engine/animation/Animator.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/level/scene/Car.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // A flying saucer: its ring spins for as long as it exists, and a two-part hatch opens instead
 // of a window.
 #include "game/level/scene/Car.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // opening and the hood games build on this; the scene picks the current car's hood.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

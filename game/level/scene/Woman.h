@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/ObjectCloner.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"

@@ -3,13 +3,13 @@
 // that slides in at the plate band and the face band with its two check buttons, and the
 // decision buttons once a check has been made. At the far end the slider shows the trunk hint.
 #include "engine/animation/Animator.h"
-#include "game/core/ScreenBase.h"
+#include "game/level/ui/TimelineDayUI.h"
 
 namespace game {
 
 using engine::Animator;
 
-class MapUi1 : public ScreenBase<MapUi1> {
+class MapUi1 : public TimelineDayUI<MapUi1> {
  public:
   ENGINE_COMPONENT(MapUi1, void)
   static void Describe(engine::TypeBuilder<MapUi1>& t);
@@ -80,35 +80,19 @@ class MapUi1 : public ScreenBase<MapUi1> {
   SCREEN_NODE(outpos)
   SCREEN_NODE_COMPONENT(outpos, RectTransform)
 
-  // The slider's bands, bounds included: the card comes in at the plate and face bands, the
-  // trunk is offered at the far end.
-  static constexpr float PlateBandMax = 0.1f;
-  static constexpr float FaceBandMin = 0.4f;
-  static constexpr float FaceBandMax = 0.6f;
-  static constexpr float TrunkBandMin = 0.9f;
-  static constexpr float MoveTime = 0.5f;
-
   bool IsClick = false;
 
-  static void HideSilder();
-
  protected:
-  void Start() override;
-  void Update() override;
-  void OnClose() override;
+  bool DayIsOn() const override;
+  void ScrubDay(float value) override;
+  // Away from the card the slider's far end shows the trunk hint.
+  void AwayFromTheCard(float value) override;
+  bool DecisionsOffered() const override { return IsClick; }
 
  private:
-  void OnSliderValue(float value);
-  void Head();
-  // The plate check (`Id` would hide the engine's object id).
-  void IdCheck();
   // The release and arrest buttons of this day decide nothing: the trunk ends it.
   void Relese() {}
   void Arrest() {}
-  void MoveIn();
-  void MoveOut();
-  void SetCheckPictures(float value);
-
 };
 
 }  // namespace game

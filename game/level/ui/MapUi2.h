@@ -3,13 +3,13 @@
 // its two check buttons at the plate and face bands, the decision buttons after a check (arrest
 // plays the day's end), and the take button for the cash in the trunk once it has been found.
 #include "engine/animation/Animator.h"
-#include "game/core/ScreenBase.h"
+#include "game/level/ui/TimelineDayUI.h"
 
 namespace game {
 
 using engine::Animator;
 
-class MapUi2 : public ScreenBase<MapUi2> {
+class MapUi2 : public TimelineDayUI<MapUi2> {
  public:
   ENGINE_COMPONENT(MapUi2, void)
   static void Describe(engine::TypeBuilder<MapUi2>& t);
@@ -97,40 +97,26 @@ class MapUi2 : public ScreenBase<MapUi2> {
   SCREEN_NODE_COMPONENT(takeicon, CanvasRenderer)
   SCREEN_NODE_COMPONENT(takeicon, Image)
 
-  // The slider's bands, bounds included: the card comes in at the plate and face bands, the
-  // take button belongs to the far end.
-  static constexpr float PlateBandMax = 0.1f;
-  static constexpr float FaceBandMin = 0.4f;
-  static constexpr float FaceBandMax = 0.6f;
-  static constexpr float TrunkBandMin = 0.9f;
-  static constexpr float MoveTime = 0.5f;
-
   bool TakeItShow = false;
   bool IsClick = false;
   bool IsArrest = false;
   bool IsTakeIt = false;
 
-  static void HideSilder();
   static void ShowTakeItButton();
 
  protected:
   void Start() override;
-  void Update() override;
-  void OnClose() override;
+  bool DayIsOn() const override;
+  void ScrubDay(float value) override;
+  // Away from the card the take button belongs to the far end, once the cash has been found.
+  void AwayFromTheCard(float value) override;
+  bool DecisionsOffered() const override { return IsClick && !IsArrest; }
 
  private:
-  void OnSliderValue(float value);
-  void Head();
-  // The plate check (`Id` would hide the engine's object id).
-  void IdCheck();
   // Letting the offender go decides nothing on this day: only the arrest ends it.
   void Relese() {}
   void Arrest();
   void TakeIt();
-  void MoveIn();
-  void MoveOut();
-  void SetCheckPictures(float value);
-
 };
 
 }  // namespace game

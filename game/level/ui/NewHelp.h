@@ -8,7 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Math.h"
 #include "engine/ui/UiEvent.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/core/ScreenBase.h"
 #include "game/level/ui/CheakNewHelp.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The press button: held fully down it runs the plates; let go, it stops them.
 #include "engine/core/Component.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsListener.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 // up to its stop; each part it meets takes a press dent.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Math.h"
 #include "engine/physics/PhysicsListener.h"
 #include "engine/physics/Rigidbody.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Math.h"
 #include "engine/physics/PhysicsListener.h"
 #include "engine/physics/Rigidbody.h"

@@ -93,6 +93,57 @@ TEST_F(BreakCarDay, PressAndLeverBreakTheCarUntilTheWin) {
   EXPECT_EQ(Steps(mark), (std::vector<std::string>{"BreakCarGameStart", "BreakCarGameEnd"}));
 }
 
+// Each break-car day of the level plan, loaded from its shipped map: the entry panel starts the
+// crusher on the map's own car, with the part count the plan gives it.
+TEST_F(BreakCarDay, TheShippedBreakCarDaysStartTheirCarFromTheEntryPanel) {
+  struct Case {
+    int level;
+    int car;
+    size_t parts;
+  };
+  for (const Case& c : {Case{1006, 1, 10}, Case{1018, 2, 12}, Case{1030, 3, 15}, Case{1042, 4, 20}}) {
+    SCOPED_TRACE(c.level);
+    Begin();
+    DataHelp("newhelp1001", 0).SetValue(1);
+    DataHelp("newhelp1002", 0).SetValue(1);
+    engine::LogCapture log;
+    Map* level = LoadShippedDay(c.level);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->BreakCarId, c.car);
+    EXPECT_EQ(Map::GetMoney(), 200);
+    EnterByPanel("breakCarGameMask", [this] { mark = Pub().AnalyticsMark(); });
+    Eng().RunFrames(2);
+    BreakCarGame* game = BreakCarGame::Inst.Get();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->itemList.size(), c.parts);
+    EXPECT_EQ(Percent(), "0%");
+    EXPECT_EQ(Steps(mark), std::vector<std::string>{"BreakCarGameStart"});
+    for (const engine::LogEntry& e : log.Entries()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
+  }
+}
+
+// The endless loop's break-car map (map 50, first on day 76) is played to its win by hand.
+TEST_F(BreakCarDay, TheLoopsBreakCarMapIsWonByPressAndLever) {
+  DataHelp("newhelp1001", 0).SetValue(1);
+  DataHelp("newhelp1002", 0).SetValue(1);
+  Map* level = LoadShippedDay(1076);
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->BreakCarId, 5);
+  EnterByPanel("breakCarGameMask");
+  Eng().RunFrames(2);
+  ASSERT_NE(BreakCarGame::Inst.Get(), nullptr);
+  ASSERT_EQ(BreakCarGame::Inst->itemList.size(), 16u);
+  int rounds = 0;
+  while (Fallen() <= 11 && rounds++ < 10) {
+    HoldButton(2.0);
+    if (Fallen() > 11) break;
+    PullLever(60, 1.5);
+  }
+  ASSERT_GE(Fallen(), 12) << "after " << rounds << " rounds";
+  Wait(2.1);
+  EXPECT_TRUE(ResultWon());
+}
+
 }  // namespace
 
 namespace {

@@ -59,6 +59,17 @@ class StandAloneDay : public GatewayTest {
     return level->AddComponent<game::Map>();
   }
 
+  // The shipped day of level `levelId` as the level flow loads it: its environment and its map
+  // template, whose own data says which game the entry panel starts.
+  game::Map* LoadShippedDay(int levelId) {
+    game::LevelUI::Close();
+    game::GameManger::LevelId = levelId;
+    game::GameManger::LoadLevel();
+    Eng().Step();
+    engine::GameObject* level = game::GameManger::level.Get();
+    return level ? level->GetComponent<game::Map>() : nullptr;
+  }
+
   // The day's mini-game started as a player starts it: the level's interface comes up, a tap on
   // its start screen starts the day, and a tap on the entry panel (`entryMask`) loads the game.
   // `beforeEntry` runs just before that last tap.

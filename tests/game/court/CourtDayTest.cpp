@@ -223,6 +223,52 @@ TEST_F(CourtDay, UnplayableDataLetsTheDefendantGoAndStillWins) {
   }
 }
 
+// Each court day of the level plan, loaded from its shipped map and entered by the panel, puts
+// its own defendant in the dock and is won down its tree's right path.
+TEST_F(CourtDay, TheShippedCourtDaysArePlayedFromTheEntryPanelToTheRightVerdict) {
+  struct Case {
+    int level;
+    bool girl;
+    std::vector<int> rightPath;
+    bool letGo;
+  };
+  const Case cases[] = {
+      {1012, false, {151003, 151004, 151016}, false},  // tree A
+      {1024, true, {151010, 151014, 151016}, false},   // tree B
+      {1036, false, {151003, 151006, 151007}, true},   // tree C: he only drove for money
+      {1078, true, {151011, 151014, 151016}, false},   // map 47: tree B, another woman
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    Begin();
+    engine::LogCapture log;
+    Map* level = LoadShippedDay(c.level);
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(Map::IsCourtGame());
+    EXPECT_EQ(Map::GetMoney(), 200);
+    Peaple* waiting = Map::GetCourtGameDriver();
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_FALSE(waiting->gameObject()->activeInHierarchy()) << "the defendant waits out of sight";
+    EnterByPanel("CourtGameMask", [this] { mark = Pub().AnalyticsMark(); });
+    Eng().Step();
+    CourtGame* court = CourtGame::Inst.Get();
+    ASSERT_NE(court, nullptr);
+    ASSERT_EQ(Peaple::Driver.Get(), waiting);
+    EXPECT_EQ(waiting->IsGirl, c.girl);
+    EXPECT_LT(glm::length(waiting->transform()->position() - court->driver->position()), 1e-3f);
+    Wait(4.2);
+    for (size_t i = 0; i < c.rightPath.size(); ++i) {
+      Choose(c.rightPath[i]);
+      if (i + 1 < c.rightPath.size()) Wait(1.05);
+    }
+    EXPECT_TRUE(Shown(UI()->vqright()));
+    Wait(c.letGo ? 3.1 : 2.1);
+    EXPECT_TRUE(ResultWon());
+    EXPECT_EQ(Steps(mark), (std::vector<std::string>{"CourtGameStart", "CourtGameEnd"}));
+    for (const engine::LogEntry& e : log.Entries()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
+  }
+}
+
 TEST_F(CourtDay, TheContentCheckRefusesTreesTheCourtCannotPlay) {
   EXPECT_EQ(CourtGame::CheakCourtData(TreeA, true), "");
   EXPECT_NE(CourtGame::CheakCourtData(TreeA, false), "");
