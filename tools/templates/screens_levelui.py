@@ -132,9 +132,10 @@ def strip():
 
 def title():
     return [
-        panel("levelTop", at(0, -110, 520, 130, anchor=(0.5, 1)), NAVY, [
+        # Narrow enough to leave the money counter its own room on the right.
+        panel("levelTop", at(0, -110, 420, 130, anchor=(0.5, 1)), NAVY, [
             label("levelTopText", "DAY 1", size=72)]),
-        node("LastlevelTop", at(0, -110, 520, 130, anchor=(0.5, 1)),
+        node("LastlevelTop", at(0, -110, 420, 130, anchor=(0.5, 1)),
              [{"type": "CanvasRenderer"}, img(NAVY, kit("panel"), sliced=True), animator(TOP_BAR),
               {"type": "CanvasGroup", "interactable": False, "blocksRaycasts": False}],
              [label("LastLevelTopText", "DAY 1", size=72)], active=False),
@@ -143,11 +144,11 @@ def title():
 
 def money():
     return [
-        panel("moneyBg", at(-190, -110, 320, 110, anchor=(1, 1)), "#00000088", [
-            pic("moneyicon", at(-105, 0, 100, 100), kit("icon_coin")),
-            label("moneyValue", "0", at(45, 0, 200, 100), size=56, align="MiddleLeft")]),
-        label("moneyadd", "+30", at(-190, -230, 300, 90, anchor=(1, 1)), size=64, color=YELLOW, active=False),
-        node("moneyaddTop", at(-190, -170, 10, 10, anchor=(1, 1))),
+        panel("moneyBg", at(-165, -110, 290, 110, anchor=(1, 1)), "#00000088", [
+            pic("moneyicon", at(-90, 0, 100, 100), kit("icon_coin")),
+            label("moneyValue", "0", at(55, 0, 180, 100), size=56, align="MiddleLeft")]),
+        label("moneyadd", "+30", at(-165, -230, 300, 90, anchor=(1, 1)), size=64, color=YELLOW, active=False),
+        node("moneyaddTop", at(-165, -170, 10, 10, anchor=(1, 1))),
     ]
 
 
