@@ -7,6 +7,7 @@ its tutorial steps, the decision buttons, the radio, the check banner and the co
 Pictures come from "UIKit/" (tools/assetgen/uikit.py). Run from anywhere; `--check` compares."""
 import sys
 
+import blocks
 from templategen import rect, run, stretch
 
 NAVY = "#1F3A68"
@@ -36,25 +37,16 @@ def kit(name):
 
 
 def node(name, r, comps=None, children=None, active=True):
-    n = {"name": name, "rect": r}
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    if not active:
-        n["active"] = False
-    return n
+    return blocks.node(name, r, comps, children, active)
 
 
 def img(color=WHITE, sprite=None, touch=False, sliced=False):
-    c = {"type": "Image", "color": color}
+    extra = {}
     if sprite:
-        c["sprite"] = sprite
+        extra["sprite"] = sprite
     if sliced:
-        c["imageType"] = "Sliced"
-    if not touch:
-        c["raycastTarget"] = False
-    return c
+        extra["imageType"] = "Sliced"
+    return blocks.image(color, touch=touch, **extra)
 
 
 def pic(name, r, sprite=None, color=WHITE, children=None, active=True, extra=None, sliced=False):
@@ -68,22 +60,23 @@ def panel(name, r, color, children=None, active=True, extra=None):
     return pic(name, r, kit("panel"), color, children, active, extra, sliced=True)
 
 
+# The outline every text of the level interface carries unless told otherwise.
+OUTLINE = {"effectColor": "#00000099", "effectDistance": [3, -3]}
+
+
 def label(name, value, r=None, size=44, color=WHITE, outline=True, align="MiddleCenter", extra=None, active=True):
     """A text that never takes touches; names starting with "@" are filled from the text table."""
-    comps = [{"type": "CanvasRenderer"},
-             {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align,
-              "raycastTarget": False}]
-    if outline:
-        comps.append({"type": "Outline", "effectColor": "#00000099", "effectDistance": [3, -3]})
-    return node(name, r or stretch(), comps + (extra or []), active=active)
+    n = blocks.label(name, value, size, color, r, OUTLINE if outline else None, align, active=active)
+    n["components"] += extra or []
+    return n
 
 
 def button(name, r, color, sprite=None, children=None, active=True, sound=True, extra=None, sliced=True):
-    comps = [{"type": "CanvasRenderer"}, img(color, sprite or kit("panel"), touch=True, sliced=sliced and not sprite),
-             {"type": "Button"}]
-    if sound:
-        comps.append({"type": "ButtonSoundEffect"})
-    return node(name, r, comps + (extra or []), children, active)
+    """A tappable picture, by default the kit's rounded panel; `sound` adds the click."""
+    b = blocks.button(name, color, r, sound=sound, children=children, active=active, extra=extra)
+    # The kit's picture on the button's own image.
+    b["components"][1] = img(color, sprite or kit("panel"), touch=True, sliced=sliced and not sprite)
+    return b
 
 
 def animator(controller, enabled=True):
