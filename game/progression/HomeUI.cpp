@@ -68,19 +68,16 @@ void HomeUI::UpdateMoney() {
   });
 }
 
-void HomeUI::LeaveHome() {
-  CameraManager::ClearHomeTarget();
-  if (Role* role = Role::Inst.Get())
-    if (HomeRole* walk = role->GetComponent<HomeRole>()) engine::Object::Destroy(walk);
-}
-
 void HomeUI::Hide() {
   gameObject()->SetActive(false);
-  // Back at the checkpoint: the level's own way out of the home gives the player the level
-  // interface back (and the daily bonus held back on the way in). Without a level there is only
-  // the walk and the camera to put away.
-  if (Map::Inst.Get()) Map::OutHome();
-  else LeaveHome();
+  // Back to the checkpoint: its interface, anchors and a daily bonus held back for the way out.
+  // Without a level (the home on its own) the officer still leaves the home's walk.
+  if (Map::Inst) {
+    Map::OutHome();
+  } else {
+    CameraManager::ClearHomeTarget();
+    Role::ClearHomeRole();
+  }
   if (IsOpen) {
     IsOpen = false;
     SkinGroup::ResetInit();
