@@ -101,7 +101,9 @@ def room():
         # The judge's bench, with the gavel on it.
         body("bench", "Cube", PALETTE["woodDark"], pos=(0, 0.75, 3.6), scale=(4.0, 1.5, 1.0)),
         body("benchTop", "Cube", PALETTE["wood"], pos=(0, 1.55, 3.6), scale=(4.2, 0.1, 1.2)),
-        person("judge", JUDGE, (0, 0.4, 4.3), (0, 180, 0)),
+        # The judge stands on a dais behind the bench, head and shoulders above it.
+        body("dais", "Cube", PALETTE["woodDark"], pos=(0, 0.35, 4.45), scale=(2.4, 0.7, 1.1)),
+        person("judge", JUDGE, (0, 0.7, 4.4), (0, 180, 0)),
         empty("chuizi", pos=(0.9, 1.62, 3.4), children=[
             body("handle", "Cylinder", PALETTE["woodDark"], pos=(0, 0.25, 0), scale=(0.06, 0.25, 0.06)),
             body("headPiece", "Cylinder", PALETTE["woodDark"], pos=(0, 0.5, 0), rotation=(0, 0, 90),
