@@ -111,9 +111,9 @@ def man_police():
 
 # ---- cars --------------------------------------------------------------------------------------
 
-TRUNKS = {"sedan", "hatchback", "van", "police"}
+TRUNKS = {"sedan", "hatchback", "van", "police", "pickup"}
 CAR_BOX = {"sedan": (1.8, 1.45, 4.5), "hatchback": (1.8, 1.55, 3.9), "van": (2.0, 2.1, 5.0),
-           "police": (1.8, 1.45, 4.5)}
+           "police": (1.8, 1.45, 4.5), "pickup": (1.9, 1.75, 5.0)}
 
 
 def car_fields(style):
