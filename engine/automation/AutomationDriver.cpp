@@ -7,9 +7,11 @@
 #include "engine/automation/CommandLine.h"
 #include "engine/automation/FieldAccess.h"
 #include "engine/automation/HierarchyDump.h"
+#include "engine/automation/JsonMatch.h"
 #include "engine/automation/NodeQuery.h"
 #include "engine/automation/VerbError.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonInput.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Json.h"
@@ -24,6 +26,7 @@ constexpr long long kMaxFramesPerRequest = 1'000'000;
 constexpr double kMaxSecondsPerRequest = 3600;
 constexpr long long kMaxDragFrames = 600;
 constexpr double kDefaultWaitForSeconds = 10;
+constexpr const char* kExpectUsage = "expect REQUEST => VALUE | expect REQUEST !=> VALUE";
 
 // References written by a scenario are paths from a scene root, inactive objects included.
 class SceneResolver : public RefResolver {
@@ -133,6 +136,8 @@ nlohmann::json AutomationDriver::Guard(std::string_view verb, const std::functio
 
 nlohmann::json AutomationDriver::Execute(std::string_view line) {
   if (CommandLine::IsBlankOrComment(line)) return Ok();
+  // An expectation carries JSON after its arrow, which is not split into words.
+  if (auto rest = ExpectationOf(line)) return Guard("expect", [&] { return DoExpect(*rest); });
   CommandLine parsed;
   try {
     parsed = CommandLine::Parse(line);
@@ -304,6 +309,9 @@ void AutomationDriver::RegisterBuiltins() {
     a.AtMost(3);
     return DoInvoke(a.Text(0, "PATH"), a.Text(1, "Type.Method"), a.Has(2) ? a.Text(2, "") : std::string());
   });
+  // Execute reads expectations whole (ExpectationOf); this entry gives them usage and help.
+  RegisterVerb("expect", kExpectUsage, "runs REQUEST and answers an error unless its result matches VALUE (or, with !=>, does not)",
+               [this](const VerbArgs& a) { return DoExpect(a.Rest(0, "REQUEST")); });
   RegisterVerb("help", "help [VERB]", "the verbs and commands, or one verb", [this](const VerbArgs& a) {
     a.AtMost(1);
     return DoHelp(a.Has(0) ? a.Text(0, "") : std::string());
@@ -397,6 +405,9 @@ nlohmann::json AutomationDriver::Call(std::string_view name, const std::vector<s
 }
 nlohmann::json AutomationDriver::Invoke(std::string_view path, std::string_view typeDotMethod, std::string_view arg) {
   return Guard("invoke", [&] { return DoInvoke(path, typeDotMethod, arg); });
+}
+nlohmann::json AutomationDriver::Expect(std::string_view request, const nlohmann::json& expected, bool negated) {
+  return Execute("expect " + std::string(request) + (negated ? " !=> " : " => ") + expected.dump());
 }
 nlohmann::json AutomationDriver::Help(std::string_view verb) {
   return Guard("help", [&] { return DoHelp(verb); });
@@ -751,6 +762,65 @@ nlohmann::json AutomationDriver::DoScreenshot(std::string_view path) {
   if (!screenshotWriter_) throw VerbError("screenshots need the windowed renderer; this run has none");
   screenshotWriter_(std::string(path));
   return std::string(path);
+}
+
+// --- Expectations ----------------------------------------------------------------------------
+
+std::optional<std::string> AutomationDriver::ExpectationOf(std::string_view line) {
+  size_t from = line.find_first_not_of(" \t");
+  if (from == std::string_view::npos || line.substr(from, 6) != "expect") return std::nullopt;
+  from += 6;
+  if (from < line.size() && line[from] != ' ' && line[from] != '\t') return std::nullopt;
+  return std::string(line.substr(from));
+}
+
+nlohmann::json AutomationDriver::DoExpect(std::string_view text) {
+  // The first arrow that stands as a word outside quotes ends the request: a request that
+  // still splits into words up to it.
+  size_t arrow = std::string_view::npos, arrowLength = 0;
+  for (size_t at = 0; at < text.size(); ++at) {
+    const bool wordStart = at == 0 || text[at - 1] == ' ' || text[at - 1] == '\t';
+    if (!wordStart) continue;
+    for (std::string_view op : {std::string_view("!=>"), std::string_view("=>")}) {
+      const size_t end = at + op.size();
+      if (text.substr(at, op.size()) != op || (end < text.size() && text[end] != ' ' && text[end] != '\t')) continue;
+      try {
+        (void)CommandLine::Parse(text.substr(0, at));
+      } catch (const VerbError&) {
+        continue;  // inside a quoted word
+      }
+      arrow = at;
+      arrowLength = op.size();
+      break;
+    }
+    if (arrow != std::string_view::npos) break;
+  }
+  if (arrow == std::string_view::npos) throw ArgumentError(std::string("no => (or !=>) after the request (usage: ") + kExpectUsage + ")");
+  const bool negated = arrowLength == 3;
+  std::string request(text.substr(0, arrow));
+  while (!request.empty() && (request.back() == ' ' || request.back() == '\t')) request.pop_back();
+  while (!request.empty() && (request.front() == ' ' || request.front() == '\t')) request.erase(0, 1);
+  std::string raw(text.substr(arrow + arrowLength));
+  while (!raw.empty() && (raw.front() == ' ' || raw.front() == '\t')) raw.erase(0, 1);
+  while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\t' || raw.back() == '\r')) raw.pop_back();
+  if (request.empty()) throw ArgumentError(std::string("missing REQUEST (usage: ") + kExpectUsage + ")");
+  if (raw.empty()) throw ArgumentError(std::string("missing VALUE after ") + (negated ? "!=>" : "=>") + " (usage: " + kExpectUsage + ")");
+  if (const std::string tooDeep = JsonDepthError(raw); !tooDeep.empty()) throw ArgumentError("VALUE: the value " + tooDeep);
+  nlohmann::json expected = nlohmann::json::parse(raw, nullptr, false);
+  if (expected.is_discarded()) expected = raw;  // plain text, as `set` takes it
+  if (ExpectationOf(request)) throw ArgumentError("an expect cannot hold another expect");
+
+  const nlohmann::json reply = Execute(request);
+  if (!IsOk(reply)) throw VerbError(request + " failed: " + reply.value("error", std::string("?")));
+  const nlohmann::json& actual = reply["result"];
+  const auto mismatch = JsonMatch::Mismatch(expected, actual);
+  if (!negated && mismatch) throw VerbError(request + " gave " + *mismatch);
+  if (negated && !mismatch) {
+    std::string shown = actual.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (shown.size() > 200) shown = shown.substr(0, 200) + "...";
+    throw VerbError(request + " gave " + shown + ", which matches " + raw + " but should not");
+  }
+  return actual;
 }
 
 // --- Commands and help -----------------------------------------------------------------------

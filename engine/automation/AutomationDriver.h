@@ -106,6 +106,9 @@ class AutomationDriver : public EngineService {
   nlohmann::json Call(std::string_view name, const std::vector<std::string>& args = {});
   // A registered event method of a component: "Type.Method", with an optional int, float or text.
   nlohmann::json Invoke(std::string_view path, std::string_view typeDotMethod, std::string_view arg = {});
+  // Runs `request` and answers its result when it matches `expected` (JsonMatch), an error
+  // otherwise; `negated` asks for a result that does not match.
+  nlohmann::json Expect(std::string_view request, const nlohmann::json& expected, bool negated = false);
   nlohmann::json Help(std::string_view verb = {});
   nlohmann::json Quit();
 
@@ -157,6 +160,9 @@ class AutomationDriver : public EngineService {
   nlohmann::json DoCall(std::string_view name, const VerbArgs& args);
   nlohmann::json DoInvoke(std::string_view path, std::string_view typeDotMethod, std::string_view arg);
   nlohmann::json DoHelp(std::string_view verb);
+  // The text after "expect" when `line` is an expectation.
+  static std::optional<std::string> ExpectationOf(std::string_view line);
+  nlohmann::json DoExpect(std::string_view text);
 
   // A node's tap point through the locators; `via` gets the locator's kind.
   Vector2 Locate(GameObject& node, std::string* via);

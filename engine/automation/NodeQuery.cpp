@@ -1,5 +1,6 @@
 #include "engine/automation/NodeQuery.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/automation/VerbError.h"
@@ -40,6 +41,15 @@ std::string ChildNames(const std::vector<Transform*>& list) {
   return names.empty() ? "nothing" : names;
 }
 
+// Every live node named `name` below `t`, depth-first in child order.
+void CollectDescendants(Transform& t, std::string_view name, std::vector<Transform*>& out) {
+  for (Transform* c : t.children()) {
+    if (!c->IsAlive()) continue;
+    if (c->gameObject()->name() == name) out.push_back(c);
+    CollectDescendants(*c, name, out);
+  }
+}
+
 // Pick of several matches: the first active one, else the first.
 GameObject* Prefer(const std::vector<GameObject*>& matches) {
   for (GameObject* go : matches)
@@ -64,6 +74,26 @@ std::string NodeQuery::MissMessage(std::string_view path) const {
   const auto parts = SplitPath(path);
   if (parts.size() <= 1)
     return "no node named \"" + std::string(path) + "\" (scene roots: " + ChildNames(LiveRoots(world_)) + ")";
+  if (path.find("//") != std::string_view::npos) {
+    // Say which step of the path finds nothing, from the longest part that does.
+    std::string reached(parts[0]);
+    if (ByPath(reached, true).empty())
+      return "no node at \"" + std::string(path) + "\": no scene root \"" + reached + "\" (roots: " + ChildNames(LiveRoots(world_)) + ")";
+    bool anyDepth = false;
+    for (size_t i = 1; i < parts.size(); ++i) {
+      if (parts[i].empty()) {
+        anyDepth = true;
+        continue;
+      }
+      const std::string next = reached + (anyDepth ? "//" : "/") + std::string(parts[i]);
+      if (ByPath(next, true).empty())
+        return "no node at \"" + std::string(path) + "\": nothing named \"" + std::string(parts[i]) + "\" " +
+               (anyDepth ? "anywhere below " : "directly below ") + reached;
+      reached = next;
+      anyDepth = false;
+    }
+    return "no node at \"" + std::string(path) + "\"";
+  }
   // Walk down as far as the path exists, to say where it breaks.
   std::vector<Transform*> level = LiveRoots(world_);
   std::string found;
@@ -101,12 +131,25 @@ std::vector<GameObject*> NodeQuery::ByPath(std::string_view path, bool includeIn
   std::vector<Transform*> level;
   for (Transform* r : LiveRoots(world_))
     if (r->gameObject()->name() == parts[0]) level.push_back(r);
+  bool anyDepth = false;  // after "//": the next name at any depth below
   for (size_t i = 1; i < parts.size() && !level.empty(); ++i) {
+    if (parts[i].empty()) {
+      anyDepth = true;
+      continue;
+    }
     std::vector<Transform*> next;
-    for (Transform* t : level)
-      for (Transform* c : t->children())
-        if (c->IsAlive() && c->gameObject()->name() == parts[i]) next.push_back(c);
-    level = std::move(next);
+    for (Transform* t : level) {
+      if (anyDepth) CollectDescendants(*t, parts[i], next);
+      else
+        for (Transform* c : t->children())
+          if (c->IsAlive() && c->gameObject()->name() == parts[i]) next.push_back(c);
+    }
+    // Two branches may reach the same node (a//b//c with b inside b): keep it once.
+    std::vector<Transform*> unique;
+    for (Transform* t : next)
+      if (std::find(unique.begin(), unique.end(), t) == unique.end()) unique.push_back(t);
+    level = std::move(unique);
+    anyDepth = false;
   }
   std::vector<GameObject*> out;
   for (Transform* t : level)

@@ -17,7 +17,9 @@ class NodeQuery {
   explicit NodeQuery(const World& world) : world_(world) {}
 
   // "Canvas/LevelUI/arrest" from a root (a leading '/' is allowed), or a bare name searched
-  // depth-first. Where several objects match, an active one wins.
+  // depth-first. "//" between two names reaches the second at any depth below the first
+  // ("Canvas/LevelUI//moneyValue"), so a path survives a screen that nests its nodes anew.
+  // Where several objects match, an active one wins.
   GameObject* Resolve(std::string_view pathOrName) const;
   // As Resolve, but a miss throws a VerbError that names the deepest part of the path that
   // exists and what is under it.

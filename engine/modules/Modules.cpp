@@ -4,6 +4,7 @@
 
 #include "engine/animation/AnimationTypes.h"
 #include "engine/automation/AutomationDriver.h"
+#include "engine/automation/adapters/AudioAutomation.h"
 #include "engine/automation/adapters/ColliderAutomation.h"
 #include "engine/automation/adapters/SdkAutomation.h"
 #include "engine/automation/adapters/UiAutomation.h"
@@ -78,11 +79,12 @@ void ConnectServices(Engine& engine) {
     SdkServices* sdk = engine.FindService<SdkServices>();
     return sdk && sdk->ads().Overlay().IsShowing();
   });
-  // The automation driver taps widgets before colliders and drives the SDK stand-ins.
+  // The automation driver taps widgets before colliders, drives the SDK stand-ins and hears the sounds.
   AutomationDriver& driver = AutomationDriver::Of(engine);
   UiAutomation::Attach(driver);
   ColliderAutomation::Attach(driver);
   SdkAutomation::AttachServices(driver, engine);
+  AudioAutomation::AttachServices(driver, engine);
 }
 
 }  // namespace engine

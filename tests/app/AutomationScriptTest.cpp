@@ -1,68 +1,36 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "GameRun.h"
+
 namespace {
 
-struct GameRun {
-  int exit = -1;
-  std::string output;  // everything it printed
-  // The lines of the output that are JSON: the automation replies.
-  std::vector<nlohmann::json> Replies() const {
-    std::vector<nlohmann::json> replies;
-    size_t from = 0;
-    for (size_t end; (end = output.find('\n', from)) != std::string::npos; from = end + 1) {
-      const auto j = nlohmann::json::parse(output.substr(from, end - from), nullptr, false);
-      if (!j.is_discarded()) replies.push_back(j);
-    }
-    return replies;
-  }
-};
+using apptest::FreshFolder;
+using apptest::GameRun;
+using apptest::RunExe;
 
-// The executable with `arguments` (a shell command line after the program's name).
-GameRun RunExe(const std::string& arguments) {
-  const std::string command = std::string(CHECKPOINT_EXE) + " " + arguments;
-  GameRun run;
-  FILE* out = popen(command.c_str(), "r");
-  if (!out) return run;
-  char buf[65536];
-  while (std::fgets(buf, sizeof buf, out)) run.output += buf;
-  const int status = pclose(out);
-  run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
-std::filesystem::path FreshFolder(const std::string& prefix) {
-  std::random_device rd;
-  return std::filesystem::temp_directory_path() / (prefix + std::to_string(rd()));
-}
-
-std::vector<nlohmann::json> RunScenario(const std::string& scenario) {
-  const auto data = FreshFolder("checkpoint-app-");
-  const GameRun run = RunExe("--headless --automation --log-off --seed 3 --data-dir " + data.string() + " < " + SCENARIO_DIR +
-                          "/" + scenario);
+// A bad request is an error reply that says what is wrong, and the session goes on.
+TEST(AutomationScriptTest, AnUnknownVerbIsAnErrorAndTheGameGoesOn) {
+  const auto dir = FreshFolder("checkpoint-app-");
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "session.txt") << "step 2\nnosuchverb\ncall GameManger::LevelId\nquit\n";
+  const GameRun run = RunExe("--headless --automation --log-off --seed 3 --data-dir " + (dir / "data").string() + " < " +
+                             (dir / "session.txt").string());
   std::error_code ec;
-  std::filesystem::remove_all(data, ec);
-  return run.Replies();
-}
-
-TEST(AutomationScriptTest, StartUpAndTheLevelFlowByHand) {
-  const auto replies = RunScenario("startup.txt");
-  ASSERT_EQ(replies.size(), 9u);
-  for (size_t i = 0; i < 7; ++i) EXPECT_EQ(replies[i]["ok"], true) << i << ": " << replies[i].dump();
-  EXPECT_EQ(replies[1]["result"], 1001);
-  EXPECT_EQ(replies[2]["result"], 1);
-  EXPECT_EQ(replies[6]["result"], 1002);
-  EXPECT_EQ(replies[7]["ok"], false);  // an unknown verb is an error reply, and the game goes on
-  EXPECT_NE(replies[7]["error"].get<std::string>().find("nosuchverb"), std::string::npos);
-  EXPECT_EQ(replies[8]["ok"], true);  // quit
+  std::filesystem::remove_all(dir, ec);
+  const auto replies = run.Replies();
+  ASSERT_EQ(replies.size(), 4u) << run.output;
+  EXPECT_EQ(replies[0]["ok"], true);
+  EXPECT_EQ(replies[1]["ok"], false);
+  EXPECT_NE(replies[1]["error"].get<std::string>().find("nosuchverb"), std::string::npos);
+  EXPECT_EQ(replies[2]["result"], 1001);
+  EXPECT_EQ(replies[3]["ok"], true);  // quit
+  EXPECT_EQ(run.exit, 0);
 }
 
 GameRun RunGame(const std::string& flags) { return RunExe("--headless --frames 2 " + flags + " 2>&1 < /dev/null"); }

@@ -48,6 +48,9 @@ def game_scene():
              {"name": n, "active": False, "components": [{"type": "DelayHide", "time": 1.5}]}
              for n in ("RoleGrow_smoke", "HomeSmoke", "HomeStar", "RoleGrow_lahua")]},
         {"name": "QuorvaneHelper", "components": [{"type": "QuorvaneHelper", "IsLocalABTest": False, "ABGroup": 0}]},
+        # The one row of skin models: the shop browses it at the checkpoint and in the home, and
+        # the result screen gives skins through it.
+        {"include": "NewRole/SkinGroup", "name": "SkinGroup"},
     ]}
 
 

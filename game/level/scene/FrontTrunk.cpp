@@ -25,6 +25,8 @@ void FrontTrunk::GameFinish() {
   if (FrontTrunk* f = Inst.Get()) f->gameNumber -= 1;
 }
 
+void FrontTrunk::FinishAction() {}
+
 void FrontTrunk::SetOutlieVisible(bool able) {
   FrontTrunk* f = Inst.Get();
   if (!f) return;

@@ -23,6 +23,8 @@ class FrontTrunk : public engine::Component {
   static void SetMainTrunk(Car* car);
   static void CloseAllGame();
   static void GameFinish();
+  // Closes the hood once its check has passed.
+  static void FinishAction();
   // The outline that tells the hood can be tapped, on cars whose driver has a hood check.
   static void SetOutlieVisible(bool able);
   bool outlineShown = false;

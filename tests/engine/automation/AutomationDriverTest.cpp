@@ -12,6 +12,10 @@
 #include "engine/automation/AutomationDriver.h"
 #include "engine/automation/CommandLine.h"
 #include "engine/automation/VerbError.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/automation/JsonMatch.h"
+#include "engine/automation/adapters/AudioAutomation.h"
 #include "engine/automation/adapters/SdkAutomation.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -319,6 +323,111 @@ TEST_F(DriverTest, EventsAreListedSinceAMark) {
   EXPECT_EQ(Result("events since 1101 fake")["fake"], json::parse(R"(["d"])"));
   EXPECT_NE(Error("events since 2").find("mark 2 is too old"), std::string::npos);
   EXPECT_EQ(Result("events since 0 fake")["fake"].size(), 4u);
+}
+
+TEST_F(DriverTest, PathsReachNodesAtAnyDepthBelowAName) {
+  EXPECT_EQ(Result("get Canvas//moneyValue TestLabel.text"), "100");
+  EXPECT_EQ(Result("get Canvas//LevelUI//moneyValue TestLabel.text"), "100");
+  EXPECT_EQ(Result("find path Canvas//ok all")[0]["path"], "Canvas/Popup/ok");
+  EXPECT_TRUE(Result("find path Canvas//ok").empty());  // its popup is hidden
+  EXPECT_EQ(Result("find path Canvas//TestButton all").size(), 0u);
+  // A node reached along two branches counts once.
+  EXPECT_EQ(Result("find path Canvas//LevelUI//arrest all").size(), 1u);
+  EXPECT_NE(Error("get Canvas//nothing").find("nothing named \"nothing\" anywhere below Canvas"), std::string::npos);
+  EXPECT_NE(Error("get Canvas//LevelUI/ok").find("nothing named \"ok\" directly below Canvas//LevelUI"), std::string::npos);
+  EXPECT_NE(Error("get Nowhere//ok").find("no scene root \"Nowhere\""), std::string::npos);
+}
+
+TEST(JsonMatchTest, PatternsMatchPartsOfTheResultInOrder) {
+  struct Case {
+    const char* expected;
+    const char* actual;
+    bool matches;
+  };
+  const Case cases[] = {
+      {R"("DAY 1")", R"("DAY 1")", true},
+      {R"("DAY 1")", R"("DAY 2")", false},
+      {"1", "1.00001", true},  // fields are floats
+      {"1", "1.01", false},
+      {"100", R"("100")", false},  // a text is not a number
+      {R"({"active": true})", R"({"active": true, "path": "a"})", true},
+      {R"({"active": true})", R"({"active": false, "path": "a"})", false},
+      {R"({"missing": 1})", R"({"path": "a"})", false},
+      {R"([{"type": "b"}])", R"([{"type": "a"}, {"type": "b", "n": 1}])", true},
+      {R"([{"type": "b"}, {"type": "a"}])", R"([{"type": "a"}, {"type": "b"}])", false},  // in order
+      {R"([{"type": "a"}, {"type": "a"}])", R"([{"type": "a"}])", false},  // each entry once
+      {"[0.22, 0.7, 0.29, 1]", "[0.2199999988, 0.6999999881, 0.2899999916, 1.0]", true},
+      {"[1, 1, 1, 1]", "[0.2199999988, 0.6999999881, 0.2899999916, 1.0]", false},
+      {"[]", "[1, 2]", true},
+      {"[]", "{}", false},
+      {"null", "null", true},
+      {"null", "0", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(JsonMatch::Matches(json::parse(c.expected), json::parse(c.actual)), c.matches) << c.expected << " vs " << c.actual;
+  // The message names where the result differs.
+  EXPECT_EQ(JsonMatch::Mismatch(json::parse(R"({"a": {"b": [1, 2]}})"), json::parse(R"({"a": {"b": [1, 3]}})")).value_or(""),
+            "no entry at .a.b matches 2 after the one matching 1 (3 at .a.b[1], not 2); the list is [1,3]");
+}
+
+TEST_F(DriverTest, ExpectChecksARequestsResult) {
+  const json money = driver.Execute("expect get Canvas/LevelUI/moneyValue TestLabel.text => \"100\"");
+  EXPECT_EQ(money, json::parse(R"({"ok": true, "result": "100"})"));
+  EXPECT_EQ(driver.Expect("get Canvas/LevelUI/moneyValue TestLabel.text", "100")["ok"], true);
+  struct Case {
+    std::string line;
+    bool ok;
+    std::string fragment;  // of the error
+  };
+  const std::vector<Case> cases = {
+      {"expect get Canvas/LevelUI/moneyValue TestLabel.text => 100", false, "gave \"100\", not 100"},  // a number
+      {"expect get Canvas/LevelUI/moneyValue TestLabel.text => \"150\"", false,
+       "get Canvas/LevelUI/moneyValue TestLabel.text gave \"100\", not \"150\""},
+      {"expect get Canvas/LevelUI/moneyValue TestLabel.text !=> \"150\"", true, ""},
+      {"expect get Canvas/LevelUI/moneyValue TestLabel.text !=> \"100\"", false, "matches \"100\" but should not"},
+      // JSON with blanks after the arrow is read whole; a quoted arrow belongs to the request.
+      {"expect find name ok all => [{\"path\": \"Canvas/Popup/ok\", \"activeInHierarchy\": false}]", true, ""},
+      {"expect set Canvas/LevelUI/moneyValue TestLabel.text \"=> a\" => \"=> a\"", true, ""},
+      {"expect find name ok all => [{\"path\": \"Canvas/LevelUI/arrest\"}]", false, "no entry at the top matches"},
+      {"expect get Canvas/LevelUI/nothing TestLabel.text => 1", false, "failed: get: no node at"},
+      {"expect get Canvas/LevelUI/moneyValue TestLabel.text", false, "no => (or !=>)"},
+      {"expect => 1", false, "missing REQUEST"},
+      {"expect get Canvas/LevelUI/moneyValue TestLabel.text =>", false, "missing VALUE after =>"},
+      {"expect expect step => 1 => 1", false, "cannot hold another expect"},
+      {"expect get Canvas/LevelUI/moneyValue TestLabel.text => " + std::string(5000, '[') + std::string(5000, ']'), false,
+       "nests deeper than"},
+      // What is not JSON is the text as written.
+      {"expect set Canvas/LevelUI/moneyValue TestLabel.text \"two words\" => two words", true, ""},
+  };
+  for (const Case& c : cases) {
+    const json reply = driver.Execute(c.line);
+    EXPECT_EQ(AutomationDriver::IsOk(reply), c.ok) << c.line.substr(0, 100) << " -> " << reply.dump().substr(0, 300);
+    if (!c.fragment.empty())
+      EXPECT_NE(reply.value("error", "").find(c.fragment), std::string::npos) << c.line.substr(0, 100) << " -> " << reply.dump();
+  }
+  // The request inside runs as it would alone: a step runs its frame.
+  EXPECT_EQ(Result("expect step 2 => {\"frame\": 2}")["frame"], 2);
+  EXPECT_EQ(Result("help expect")["usage"], "expect REQUEST => VALUE | expect REQUEST !=> VALUE");
+}
+
+TEST_F(DriverTest, TheAudioLogListsTheClipsStarted) {
+  AudioAutomation::AttachServices(driver, engine);
+  EXPECT_EQ(Result("events audio")["audio"], json::array());  // no audio system yet: nothing heard
+  AudioSystem& audio = engine.Service<AudioSystem>();
+  const int voice = audio.CreateVoice();
+  audio.PlayOneShot(voice, AudioClip::Make("Audio/Right", 0.5f), 0.5f, VoiceSettings{});
+  EXPECT_EQ(Result("mark"), 1);
+  VoiceSettings loud;
+  loud.loop = true;
+  audio.Play(voice, AudioClip::Make("Audio/Drive", 2), loud, 0);
+  const json since = Result("events audio")["audio"];
+  ASSERT_EQ(since.size(), 1u);
+  EXPECT_EQ(since[0]["clip"], "Audio/Drive");
+  EXPECT_EQ(since[0]["loop"], true);
+  EXPECT_EQ(since[0]["oneShot"], false);
+  const json all = Result("events since 0 audio")["audio"];
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_TRUE(JsonMatch::Matches(json::parse(R"({"clip": "Audio/Right", "oneShot": true, "volume": 0.5})"), all[0])) << all.dump();
 }
 
 TEST_F(DriverTest, CommandsAndComponentMethodsAreCalledByName) {
