@@ -18,6 +18,7 @@
 #include "game/progression/GameResultI_Taking.h"
 #include "game/progression/MoneyEffectUi.h"
 #include "game/progression/SkinGroup.h"
+#include "game/progression/SkinUI.h"
 
 namespace game {
 
@@ -502,10 +503,12 @@ void GameResult::AddSkin() {
   if (!NextOfficer) return;
   const int s = NextOfficer->skinId;
   UserData::AddPeopleSkin(s);
-  if (SkinGroup* group = SkinGroup::Inst.Get()) group->AddSkin(s);
+  SkinGroup::GoIndex(SkinGroup::GetIndexById(s));
+  SkinGroup::BuySkin(s, false);
   // The next day opens with the rank-up ceremony from the skin worn until now.
   LevelUI::OldRoleSkinId = UserData::PeopleSkinId.GetInt();
   UserData::PeopleSkinId.SetValue(s);
+  SkinUI::Close();
 }
 
 void GameResult::NewSkinNoThank() {
@@ -543,8 +546,11 @@ void GameResult::ToolToSkinViodeSuccess() {
   TakeVideoReward(&GameResult::vqToolToSkinViode, &GameResult::vqToolToSkinNoThank);
   const int s = videoSkinId;
   UserData::AddPeopleSkin(s);
-  if (SkinGroup* group = SkinGroup::Inst.Get()) group->AddSkin(s);
+  SkinGroup::GoIndex(SkinGroup::GetIndexById(s));
+  SkinGroup::BuySkin(s, false);
+  SkinGroup::UseSkin(s);
   UserData::PeopleSkinId.SetValue(s);
+  SkinUI::Close();
   Home();
 }
 

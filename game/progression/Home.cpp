@@ -77,12 +77,10 @@ void Home::ComeHome() {
   if (!home) return;
   HomeUI::Create();
   CameraManager::SetTarget(home->cameraPos.Get(), 0, nullptr);
-  // The officer jumps to the home's anchor, idle, and takes the walking component and layer.
-  if (Role* role = Role::Inst.Get()) {
-    if (engine::Transform* at = home->rolePos.Get())
-      role->transform()->SetPositionAndRotation(at->position(), at->rotation());
-    Role::SetHomeRole();
-  }
+  // The officer jumps to the home's anchor, idle, and then takes the walking component, whose
+  // creation makes the camera follow him from where both now stand.
+  Role::MoveTarget(home->rolePos.Get(), Role::idle, 0);
+  Role::SetHomeRole();
   for (const auto& r : home->roomList)
     if (Room* room = r.Get()) room->CheakRoomUnlock();
 }

@@ -7,6 +7,7 @@
 #include "game/core/CameraManager.h"
 #include "game/core/FunctionSwitch.h"
 #include "game/core/UserData.h"
+#include "game/level/scene/Map.h"
 #include "game/level/scene/Role.h"
 #include "game/progression/HomeRole.h"
 #include "game/progression/SkinGroup.h"
@@ -67,15 +68,16 @@ void HomeUI::UpdateMoney() {
   });
 }
 
-void HomeUI::LeaveHome() {
-  CameraManager::ClearHomeTarget();
-  if (Role* role = Role::Inst.Get())
-    if (HomeRole* walk = role->GetComponent<HomeRole>()) engine::Object::Destroy(walk);
-}
-
 void HomeUI::Hide() {
   gameObject()->SetActive(false);
-  LeaveHome();
+  // Back to the checkpoint: its interface, anchors and a daily bonus held back for the way out.
+  // Without a level (the home on its own) the officer still leaves the home's walk.
+  if (Map::Inst) {
+    Map::OutHome();
+  } else {
+    CameraManager::ClearHomeTarget();
+    Role::ClearHomeRole();
+  }
   if (IsOpen) {
     IsOpen = false;
     SkinGroup::ResetInit();

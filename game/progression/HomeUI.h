@@ -59,9 +59,6 @@ class HomeUI : public ScreenBase<HomeUI> {
 
  private:
   void RefreshSkinButton();
-  // What leaving asks of the home itself: the camera stops following, the officer drops the
-  // walking component (which stops every pad).
-  static void LeaveHome();
 };
 
 }  // namespace game

@@ -13,9 +13,11 @@
 #include "engine/core/ObjectCloner.h"
 #include "engine/tween/Tweens.h"
 #include <glm/geometric.hpp>
+#include "game/core/CameraManager.h"
 #include "game/core/EffectManager.h"
 #include "game/core/RoleSkinTemplate.h"
 #include "game/core/UserData.h"
+#include "game/level/scene/Map.h"
 #include "game/level/scene/Role.h"
 
 namespace game {
@@ -258,10 +260,23 @@ void SkinGroup::Close(int /*usedId*/, bool IsGoMap) {
     if (engine::GameObject* go = m.go.Get()) go->SetActive(false);
     if (engine::Transform* t = m.taizi.Get()) t->gameObject()->SetActive(false);
   }
-  // The level does not yet reload the officer in a changed skin; until it does, the officer that
-  // was there comes back at the checkpoint, and at home the skin house shows it again.
-  if (IsGoMap)
-    if (Role* role = g->Officer()) role->gameObject()->SetActive(true);
+  if (IsGoMap) {
+    // Back at the checkpoint: the officer of the worn skin on the start screen's anchor, the
+    // camera back there in a quarter second.
+    Role* officer = g->Officer();
+    if (Map::Inst)
+      Map::LoadRole(false, 0.25f);
+    else if (officer)
+      officer->gameObject()->SetActive(true);  // no level to dress: the officer who was there
+    return;
+  }
+  // In the home a changed skin swaps the walking officer for the new model where he stood.
+  Role* before = g->Officer();
+  engine::Transform* stood = before ? before->transform() : nullptr;
+  if (!Map::LoadRole(false)) return;
+  CameraManager::JustSetHomeTarget();
+  Role::MoveTarget(stood, Role::idle, 0);
+  Role::SetHomeRole();
 }
 
 void SkinGroup::BuySkin(int id, bool IsShow) {

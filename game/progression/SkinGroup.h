@@ -68,9 +68,6 @@ class SkinGroup : public engine::Component {
   // The model of the skin plays its wear pose.
   static void UseSkin(int id);
 
-  // Adds a skin to the owned set without touching any model (the result screen's gift).
-  void AddSkin(int id) { hasSkin.insert(id); }
-
   // Test and tool views of the layout.
   engine::Transform* GetModelTransform(int index) const;
   engine::Transform* GetTaiziTransform(int index) const;

@@ -268,6 +268,11 @@ void Map::DoChoose(int choosetype) {
   if (!m || !car) return;
   Peaple* driver = car->driver.Get();
   const bool guilty = car->matchNumber == 0;
+  // Arrest and release judge a car once: a second call for the same car pays nothing again.
+  if (choosetype == arrest || choosetype == relese) {
+    if (m->judgedCar.Get() == car) return;
+    m->judgedCar = car;
+  }
   switch (choosetype) {
     case arrest:
       // A runner or a sniper shows the finger and gets away into his own ending.
@@ -518,6 +523,12 @@ void Map::RoleGrowEffect() {
   if (!m) return;
   Role::MoveTarget(m->Anchor(&PointGroup::RoleLevelGrowRotation), Role::idle, 0.25f);
   CameraManager::SetTarget(m->Anchor(&PointGroup::RoleLevelGrowCamera), 0.5f);
+  // Without a colleague to salute there is no salute to wait for: the new uniform comes at once,
+  // so the interface returns and the day can start.
+  if (!ManPolice::Inst || !m->Anchor(&PointGroup::ManPolicePos)) {
+    RoleSaluteFinish();
+    return;
+  }
   ManPolice::SetTarget(m->Anchor(&PointGroup::ManPolicePos), 1.5f);
 }
 

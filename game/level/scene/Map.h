@@ -67,6 +67,8 @@ class Map : public engine::Component {
   int getMoney = 0;
   engine::Handle<Story> story;
   int carMatchNumber = 0;
+  // The car whose arrest or release has been judged.
+  engine::Handle<Car> judgedCar;
   // Which map template this is, so a loaded day can be told apart.
   int mapId = 0;
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/ObjectCloner.h"
+#include "engine/core/Random.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
@@ -10,6 +11,7 @@
 #include "game/core/Api.h"
 #include "engine/core/Statics.h"
 #include "engine/core/GameObject.h"
+#include "game/core/CameraManager.h"
 #include "game/core/DelayDoSomeThing.h"
 #include "game/core/FunctionSwitch.h"
 #include "game/core/GameManger.h"
@@ -20,6 +22,7 @@
 #include "game/level/scene/FrontTrunk.h"
 #include "game/level/scene/Map.h"
 #include "game/level/scene/Peaple.h"
+#include "game/level/scene/Role.h"
 #include "game/level/scene/Trunk.h"
 #include "game/level/ui/NewHelp.h"
 #include "game/progression/Home.h"
@@ -162,6 +165,10 @@ void LevelUI::Start() {
   ConnectCard(vqcarCard_LevelUI_Card());
   ConnectCard(vqBoarCard_LevelUI_Card());
   ConnectCard(vqUFOCard_LevelUI_Card());
+  Connect(vqarrest_Button(), &LevelUI::Arrest);
+  Connect(vqrelese_Button(), &LevelUI::Relese);
+  Connect(vqsearch_Button(), &LevelUI::Search);
+  Connect(vqcarCut_Button(), &LevelUI::CarCut);
   Connect(vqCardMoneyBg_Button(), &LevelUI::GetCardMoney);
   Connect(vqupgrade_Button(), &LevelUI::Upgrade);
   Connect(vqskin_Button(), &LevelUI::Skin);
@@ -415,6 +422,8 @@ void LevelUI::SetDriver(Peaple* p) {
   LevelUI* ui = Inst.Get();
   if (!ui) return;
   ui->NowDriver = p;
+  // A new driver waits for a decision of his own.
+  ui->choosing_ = false;
   // The card of the driver before is not this driver's: a driver without one has none.
   ui->card = nullptr;
   ui->ShowCarTarget();
@@ -793,7 +802,9 @@ void LevelUI::ShowNomalChooseButton() {
   LevelUI* ui = Inst.Get();
   if (!ui) return;
   Peaple* p = ui->NowDriver.Get();
-  if (!p) return;
+  // While a decision is carried out nothing brings its buttons back (a trunk that closes, a
+  // check that ends during the walk to the window).
+  if (!p || ui->choosing_) return;
   auto place = [](engine::GameObject* go, const engine::Vector3& at) {
     if (go)
       if (auto* r = go->GetComponent<RectTransform>()) r->SetAnchoredPosition3D(at);
@@ -835,16 +846,158 @@ bool LevelUI::ChooseButtonIsShow() {
 void LevelUI::SliderToCenter(int choosetype) {
   LevelUI* ui = Inst.Get();
   if (!ui) return;
+  // Search and car cut hand the car to a mini-game that brings the buttons back when it ends.
+  engine::Handle<LevelUI> self(ui);
+  auto choose = [self, choosetype] {
+    if (LevelUI* u = self.Get())
+      if (choosetype == Map::search || choosetype == Map::carCut) u->choosing_ = false;
+    Map::DoChoose(choosetype);
+  };
   Slider* slider = ui->vqSlider_Slider();
   if (!slider || slider->value() == 0.5f) {
-    Map::DoChoose(choosetype);
+    choose();
     return;
   }
-  ui->TweenSlider(0.5f, 0.5f, 0, [choosetype] { Map::DoChoose(choosetype); });
+  ui->TweenSlider(0.5f, 0.5f, 0, choose);
 }
 
-void LevelUI::ChooseRightInterphon() {}
-void LevelUI::ChooseWrongInterphon() {}
+bool LevelUI::BeginChoice(int choosetype, bool showOfficer) {
+  if (choosing_ || !NowDriver) return false;
+  choosing_ = true;
+  if (showOfficer) {
+    Role::SetVisible(true);
+    CameraManager::CheakGoCenter();
+  }
+  SetSliderVisible(false);
+  SetCarCardEnable(false);
+  CloseContraband();
+  // The trunk closes first: closing it asks for the buttons it had hidden, which the decision
+  // then hides for good.
+  Trunk::FinishAction();
+  SliderToCenter(choosetype);
+  CloseNomalChooseButton();
+  return true;
+}
+
+void LevelUI::Arrest() {
+  if (BeginChoice(Map::arrest, true)) QuorvaneHelper::LevelOperationEvent(QuorvaneHelper::CheakType::Arrest);
+}
+
+void LevelUI::Relese() {
+  if (BeginChoice(Map::relese, true)) QuorvaneHelper::LevelOperationEvent(QuorvaneHelper::CheakType::Relese);
+}
+
+void LevelUI::Search() {
+  if (choosing_) return;
+  if (Peaple* p = NowDriver.Get()) p->OnlySearch = false;
+  BeginChoice(Map::search, false);
+}
+
+void LevelUI::CarCut() {
+  if (choosing_) return;
+  if (Peaple* p = NowDriver.Get()) p->OnlyCarCut = false;
+  BeginChoice(Map::carCut, false);
+}
+
+// ---- the radio -------------------------------------------------------------------------------
+
+void LevelUI::ChooseRightInterphon() {
+  if (!Inst) return;
+  ShowInterphone(engine::Random::RangeInt(chooseRightStartIndex, chooseRightEndIndex), true);
+}
+
+void LevelUI::ChooseWrongInterphon() {
+  if (!Inst) return;
+  Common::PlaySoundEffect("Common:Wrong");
+  ShowInterphone(engine::Random::RangeInt(chooseWrongStartIndex, chooseWrongEndIndex), false);
+}
+
+void LevelUI::ShowInterphone(int key, bool IsRight) {
+  LevelUI* ui = Inst.Get();
+  if (!ui) return;
+  SetShown(ui->vqinterphoneBubble(), true);
+  if (Text* t = ui->vqinterphoneBubbleText_Text()) {
+    t->SetText(Common::GetString("@" + std::to_string(key)));
+    t->SetColor(IsRight ? kGreen : kRed);
+  }
+  Api::UIRefresh(ui->vqinterphoneBubble_RectTransform());
+  if (Animator* a = ui->vqinterphone_Animator()) a->SetEnabled(true);
+  // Each message stays its full 2 s: the hide of an earlier one is called off.
+  if (ui->interphone_) ui->StopRoutine(ui->interphone_);
+  ui->interphone_ = ui->StartRoutine(ui->HideInterphone());
+}
+
+engine::Routine LevelUI::HideInterphone() {
+  co_await engine::Wait(InterphoneTime);
+  interphone_ = {};
+  if (Animator* a = vqinterphone_Animator()) a->SetEnabled(false);
+  SetShown(vqinterphone1(), false);
+  SetShown(vqinterphone2(), false);
+  SetShown(vqinterphone3(), false);
+  SetShown(vqinterphoneBubble(), false);
+}
+
+// ---- contraband and passed checks ------------------------------------------------------------
+
+void LevelUI::ShowContraband(int PicId, int nameKey) {
+  LevelUI* ui = Inst.Get();
+  if (!ui) return;
+  Common::PlaySoundEffect("Common:Wrong");
+  SetColor(ui->vqcarTarget_Trunk_Image(), kRed);
+  SetShown(ui->vqcontraband(), true);
+  engine::Handle<LevelUI> self(ui);
+  auto grown = [self, nameKey] {
+    LevelUI* u = self.Get();
+    if (!u) return;
+    SetShown(u->vqitemlight(), true);
+    SetShown(u->vqitembg(), true);
+    SetText(u->vqitemName_Text(), Common::GetString("@" + std::to_string(nameKey)));
+    u->StartRoutine(u->DoShowNomalChooseButton());
+  };
+  engine::Transform* pic = ui->vqitemPicTransform();
+  if (!pic) {
+    grown();
+    return;
+  }
+  if (Image* image = ui->vqitemPic_Image()) image->SetSprite("Contraband/" + std::to_string(PicId));
+  pic->SetLocalScale({0, 0, 0});
+  engine::Tweens::Scale(pic, 1.0f, ContrabandGrowTime).OnComplete(grown);
+}
+
+engine::Routine LevelUI::DoShowNomalChooseButton() {
+  co_await engine::Wait(1.0f);
+  ShowNomalChooseButton();
+}
+
+void LevelUI::CloseContraband() {
+  LevelUI* ui = Inst.Get();
+  engine::GameObject* popup = ui ? ui->vqcontraband() : nullptr;
+  if (!popup || !popup->activeSelf()) return;
+  SetShown(ui->vqitemlight(), false);
+  SetShown(ui->vqitembg(), false);
+  SetShown(popup, false);
+}
+
+void LevelUI::ShowCheakFinish(bool IsFront) {
+  LevelUI* ui = Inst.Get();
+  if (!ui) return;
+  SetColor(IsFront ? ui->vqcarTarget_specialGame_Image() : ui->vqcarTarget_Trunk_Image(), kGreen);
+  SetCarTargetVisible(true);
+  Common::PlaySoundEffect("Common:Right");
+  SetShown(ui->vqcheakGroup(), true);
+  ui->StartRoutine(ui->HideCheakFinish(IsFront));
+}
+
+engine::Routine LevelUI::HideCheakFinish(bool IsFront) {
+  co_await engine::Wait(1.0f);
+  SetShown(vqcheakGroup(), false);
+  // A check that completes the car's checks opens the buttons; otherwise the walk goes on.
+  if (!Map::CheakMatchNumber()) SetSliderVisible(true);
+  if (IsFront)
+    FrontTrunk::FinishAction();
+  else
+    Trunk::FinishAction();
+}
 
 void LevelUI::SetCarTargetVisible(bool able) {
   LevelUI* ui = Inst.Get();
@@ -861,7 +1014,6 @@ void LevelUI::SetSpecialTarget(const engine::Color& color) {
   if (LevelUI* ui = Inst.Get()) SetColor(ui->vqcarTarget_specialGame_Image(), color);
 }
 
-void LevelUI::ShowCheakFinish(bool /*IsFront*/) {}
 
 // ---- helpers ---------------------------------------------------------------------------------
 

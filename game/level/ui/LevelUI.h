@@ -231,6 +231,8 @@ class LevelUI : public ScreenBase<LevelUI> {
   static constexpr float TitleHideDelay = 1.5f;
   static constexpr float StartDelay = 0.1f;
   static constexpr float MoneyCountTime = 1.0f;
+  static constexpr float InterphoneTime = 2.0f;
+  static constexpr float ContrabandGrowTime = 0.5f;
   static constexpr int chooseRightStartIndex = 101001;
   static constexpr int chooseRightEndIndex = 101003;
   static constexpr int chooseWrongStartIndex = 102003;
@@ -278,6 +280,16 @@ class LevelUI : public ScreenBase<LevelUI> {
   static void SliderToCenter(int choosetype);
   static void ChooseRightInterphon();
   static void ChooseWrongInterphon();
+  // The radio's bubble with the text of "@" and `key`, green for a right decision, red otherwise.
+  static void ShowInterphone(int key, bool IsRight);
+  // A forbidden object found: its picture "Contraband/<PicId>" and its name "@<nameKey>"; the
+  // decision buttons follow 1 s after the picture has grown.
+  static void ShowContraband(int PicId, int nameKey);
+  template <class FoundItem>
+  static void ShowContraband(const FoundItem* item) {
+    if (item) ShowContraband(item->PicId, item->nameKey);
+  }
+  static void CloseContraband();
   static void SetCarTargetVisible(bool able);
   static void SetTrunkTarget(const engine::Color& color);
   static void SetSpecialTarget(const engine::Color& color);
@@ -300,6 +312,10 @@ class LevelUI : public ScreenBase<LevelUI> {
   void Skin();
   void OpenOfficerState();
   void OpenGameSetting();
+  void Arrest();
+  void Relese();
+  void Search();
+  void CarCut();
   void CheakCarId();
   void CheakHead();
   void CheakFakeCard();
@@ -314,6 +330,8 @@ class LevelUI : public ScreenBase<LevelUI> {
   // one under way.
   engine::TweenId SliderTweenId() const;
   bool IsBare() const { return bare_; }
+  // A decision has been tapped for the car at the barrier and is being carried out.
+  bool IsChoosing() const { return choosing_; }
 
  protected:
   void Start() override;
@@ -329,6 +347,11 @@ class LevelUI : public ScreenBase<LevelUI> {
   void CountMoney(int from, int to, float time);
   void TweenSlider(float to, float time, float delay, ED_Void done);
   void UpdateTipButton();
+  // The steps every decision shares once its button is tapped (false: the tap is dropped).
+  bool BeginChoice(int choosetype, bool showOfficer);
+  engine::Routine DoShowNomalChooseButton();
+  engine::Routine HideInterphone();
+  engine::Routine HideCheakFinish(bool IsFront);
   static bool InBand(float v, float lo, float hi);
   static void SetShown(engine::GameObject* go, bool on);
   static void PlayState(Animator* animator, const std::string& state);
@@ -339,6 +362,11 @@ class LevelUI : public ScreenBase<LevelUI> {
   // A later day that opens with a promotion waits for the ceremony before its queue starts.
   bool startAfterRankUp_ = false;
   engine::RoutineHandle dialogue_;
+  // From a decision's tap until the next driver (or, for search and car cut, until the walk to
+  // the window ends): further taps and requests to show the buttons are dropped, so a decision
+  // is carried out and paid once.
+  bool choosing_ = false;
+  engine::RoutineHandle interphone_;
 };
 
 }  // namespace game

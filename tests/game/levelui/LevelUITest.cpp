@@ -14,6 +14,7 @@
 #include "game/core/LevelTemplate.h"
 #include "game/core/StageTemplate.h"
 #include "game/core/UserData.h"
+#include "game/level/scene/Car.h"
 #include "game/level/scene/FrontTrunk.h"
 #include "game/level/scene/Map.h"
 #include "game/level/scene/Peaple.h"
@@ -91,6 +92,28 @@ class LevelUITest : public MetaFixture {
     LevelUI::CarCardShow();
     Run(0.6);
     return p;
+  }
+  // The driver's car at the barrier; `match` right checks open its buttons (0: guilty).
+  Car* AtBarrier(Peaple* driver, int match) {
+    Car* car = engine::GameObject::Create("car")->AddComponent<Car>();
+    car->driver = driver;
+    car->matchNumber = match;
+    map->nowCar = car;
+    Peaple::Driver = driver;
+    return car;
+  }
+  std::string RadioText(LevelUI* ui) {
+    return Shown(ui->vqinterphoneBubble()) ? ui->vqinterphoneBubbleText_Text()->text() : "<none>";
+  }
+  bool RadioGreen(LevelUI* ui) {
+    const engine::Color c = ui->vqinterphoneBubbleText_Text()->color();
+    return c.g > c.r;
+  }
+  std::vector<std::string> Steps(std::uint64_t mark) {
+    std::vector<std::string> out;
+    for (const auto& r : Pub().Analytics().Since(mark))
+      if (r.name == "LevelOperation" && r.values.size() >= 3) out.push_back(r.values[2]);
+    return out;
   }
   Map* map = nullptr;
 };
@@ -416,6 +439,187 @@ TEST_F(LevelUITest, ANewSliderMoveStopsTheRunningOne) {
   EXPECT_NEAR(slider->value(), 0.5f, 1e-4f);
   Run(1.0);
   EXPECT_NEAR(slider->value(), 0.5f, 1e-4f) << "the walk to the rear was stopped";
+}
+
+// ---- decisions and their feedback --------------------------------------------------------------
+
+TEST_F(LevelUITest, TheDriversFlagsPickTheDecisionButtons) {
+  struct Case {
+    const char* what;
+    void (*setup)(Peaple&);
+    bool cut, search, release, arrest;
+  };
+  const Case cases[] = {
+      {"no flag", nullptr, false, false, true, true},
+      {"only release", [](Peaple& p) { p.OnlyRelease = true; }, false, false, true, false},
+      {"only arrest", [](Peaple& p) { p.OnlyArrest = true; }, false, false, false, true},
+      {"only search", [](Peaple& p) { p.OnlySearch = true; p.OnlyRelease = true; }, false, true, false, false},
+      {"car cut first", [](Peaple& p) { p.OnlyCarCut = true; p.OnlySearch = true; }, true, false, false, false},
+  };
+  LevelUI* ui = Day(1003);
+  const engine::Vector3 arrestAt = ui->normalArrestPos;
+  const engine::Vector3 releaseAt = ui->normalReleasePos;
+  ASSERT_NE(arrestAt.x, 0.0f) << "the two buttons sit side by side in the template";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LevelUI::CloseNomalChooseButton();
+    HandOver(ui, c.setup);
+    LevelUI::ShowNomalChooseButton();
+    EXPECT_EQ(Shown(ui->vqcarCut()), c.cut);
+    EXPECT_EQ(Shown(ui->vqsearch()), c.search);
+    EXPECT_EQ(Shown(ui->vqrelese()), c.release);
+    EXPECT_EQ(Shown(ui->vqarrest()), c.arrest);
+    const engine::Vector3 a = ui->vqarrest()->GetComponent<RectTransform>()->anchoredPosition3D();
+    const engine::Vector3 r = ui->vqrelese()->GetComponent<RectTransform>()->anchoredPosition3D();
+    // A single button stands in the middle; the pair goes back to its places.
+    if (c.release) {
+      EXPECT_FLOAT_EQ(r.x, c.arrest ? releaseAt.x : 0.0f);
+    }
+    if (c.arrest) {
+      EXPECT_FLOAT_EQ(a.x, c.release ? arrestAt.x : 0.0f);
+    }
+    EXPECT_FLOAT_EQ(a.y, arrestAt.y);
+  }
+}
+
+// A release tapped at the rear of the car: the officer walks back to the window in 0.5 s, and
+// whatever is tapped or asks for the buttons in that time, the car is judged and paid once.
+TEST_F(LevelUITest, ADecisionWalksToTheWindowAndIsCarriedOutOnce) {
+  LevelUI* ui = Day(1003);
+  Peaple* p = HandOver(ui, nullptr, 0.9f);
+  AtBarrier(p, 2);
+  LevelUI::ShowNomalChooseButton();
+  const std::uint64_t mark = Pub().AnalyticsMark();
+  ASSERT_TRUE(Tap(ui->vqrelese()));
+  EXPECT_FALSE(LevelUI::ChooseButtonIsShow());
+  EXPECT_NEAR(ui->vqSliderTransform()->localPosition().x, 10000, 1) << "the slider is parked";
+  EXPECT_FALSE(ui->ShowCarCard);
+  EXPECT_EQ(Steps(mark), std::vector<std::string>{"Relese"});
+  Run(0.25);
+  EXPECT_EQ(Map::GetMoney(), 100) << "judged when the officer is back at the window";
+  // A trunk closing or a check ending during the walk asks for the buttons again: not now.
+  LevelUI::ShowNomalChooseButton();
+  EXPECT_FALSE(LevelUI::ChooseButtonIsShow());
+  ui->Relese();
+  ui->Arrest();
+  Run(0.35);
+  EXPECT_NEAR(ui->vqSlider_Slider()->value(), 0.5f, 1e-4f);
+  EXPECT_EQ(Map::GetMoney(), 150);
+  const std::string text = RadioText(ui);
+  EXPECT_TRUE(text == "Good Job!" || text == "Nice Try!") << text;
+  EXPECT_TRUE(RadioGreen(ui));
+  Map::DoChoose(Map::relese);
+  Map::DoChoose(Map::arrest);
+  EXPECT_EQ(Map::GetMoney(), 150) << "one decision per car";
+  EXPECT_EQ(Steps(mark), std::vector<std::string>{"Relese"});
+}
+
+TEST_F(LevelUITest, ReleasingAGuiltyDriverCostsAndTheRadioSaysSoInRed) {
+  LevelUI* ui = Day(1003);
+  Peaple* p = HandOver(ui, [](Peaple& d) { d.CarIdIsDifferent = true; });
+  AtBarrier(p, 0);
+  LevelUI::ShowNomalChooseButton();
+  const int wrong = Heard("Wrong");
+  ASSERT_TRUE(Tap(ui->vqrelese()));  // the slider is at the window: judged inside the tap
+  EXPECT_EQ(Map::GetMoney(), 75);
+  EXPECT_EQ(Heard("Wrong") - wrong, 1);
+  const std::string text = RadioText(ui);
+  EXPECT_TRUE(text == "You made a wrong choice." || text == "Are you serious?") << text;
+  EXPECT_FALSE(RadioGreen(ui));
+  EXPECT_TRUE(ui->vqinterphone_Animator()->enabled());
+}
+
+// Each message stays up its full 2 s: a second one 1.5 s after the first is not cut short.
+TEST_F(LevelUITest, EachRadioMessageStaysUpTwoSeconds) {
+  LevelUI* ui = Day(1003);
+  LevelUI::ShowInterphone(101001, true);
+  EXPECT_EQ(RadioText(ui), "Good Job!");
+  Run(1.5);
+  LevelUI::ShowInterphone(102004, false);
+  EXPECT_EQ(RadioText(ui), "Are you serious?");
+  Run(1.0);
+  EXPECT_EQ(RadioText(ui), "Are you serious?") << "2.5 s after the first message";
+  Run(1.1);
+  EXPECT_EQ(RadioText(ui), "<none>");
+  EXPECT_FALSE(ui->vqinterphone_Animator()->enabled());
+  EXPECT_FALSE(Shown(ui->vqinterphone1()) || Shown(ui->vqinterphone2()) || Shown(ui->vqinterphone3()));
+}
+
+TEST_F(LevelUITest, AContrabandFindShowsThePictureAndTheButtonsASecondAfterItHasGrown) {
+  LevelUI* ui = Day(1003);
+  Peaple* p = HandOver(ui, nullptr);
+  AtBarrier(p, 0);
+  const int wrong = Heard("Wrong");
+  LevelUI::ShowContraband(4, 111004);
+  EXPECT_EQ(Heard("Wrong") - wrong, 1);
+  EXPECT_GT(ui->vqcarTarget_Trunk_Image()->color().r, ui->vqcarTarget_Trunk_Image()->color().g + 0.3f);
+  EXPECT_TRUE(Shown(ui->vqcontraband()));
+  EXPECT_EQ(ui->vqitemPic_Image()->sprite(), "Contraband/4");
+  EXPECT_FALSE(Shown(ui->vqitembg()));
+  Run(0.55);
+  EXPECT_NEAR(ui->vqitemPicTransform()->localScale().x, 1, 1e-4f);
+  EXPECT_TRUE(Shown(ui->vqitembg()) && Shown(ui->vqitemlight()));
+  EXPECT_EQ(ui->vqitemName_Text()->text(), Common::GetString("@111004"));
+  Run(0.9);
+  EXPECT_FALSE(LevelUI::ChooseButtonIsShow());
+  Run(0.1);
+  ASSERT_TRUE(LevelUI::ChooseButtonIsShow());
+  // The arrest puts the pop-up away.
+  ASSERT_TRUE(Tap(ui->vqarrest()));
+  EXPECT_FALSE(Shown(ui->vqcontraband()));
+  EXPECT_EQ(Map::GetMoney(), 150);
+}
+
+TEST_F(LevelUITest, APassedCheckCountsASecondLaterAndBringsTheSliderOrTheButtons) {
+  struct Case {
+    const char* what;
+    int match;
+    int countedBefore;
+    bool buttons;
+  };
+  for (const Case c : {Case{"checks still missing", 3, 1, false}, Case{"the last check", 3, 2, true},
+                       Case{"a guilty car", 0, 0, false}}) {
+    SCOPED_TRACE(c.what);
+    LevelUI* ui = Day(1003);
+    Peaple* p = HandOver(ui, nullptr);
+    AtBarrier(p, c.match);
+    map->carMatchNumber = c.countedBefore;
+    LevelUI::SetSliderVisible(false);  // the trunk was tapped
+    const int right = Heard("Right");
+    LevelUI::ShowCheakFinish(false);
+    EXPECT_EQ(Heard("Right") - right, 1);
+    EXPECT_TRUE(Shown(ui->vqcheakGroup()) && Shown(ui->vqcarTarget()));
+    EXPECT_GT(ui->vqcarTarget_Trunk_Image()->color().g, ui->vqcarTarget_Trunk_Image()->color().r + 0.3f);
+    Run(0.95);
+    EXPECT_TRUE(Shown(ui->vqcheakGroup()));
+    Run(0.1);
+    EXPECT_FALSE(Shown(ui->vqcheakGroup()));
+    EXPECT_EQ(LevelUI::ChooseButtonIsShow(), c.buttons);
+    EXPECT_NEAR(ui->vqSliderTransform()->localPosition().x, c.buttons ? 10000 : ui->sliderShowPos.x, 1)
+        << "the slider comes back only while checks are missing";
+    LevelUI::Close();
+    engine::Object::Destroy(map->gameObject());
+    Eng().Step();
+  }
+}
+
+// The search hands the car to its game, which brings the buttons back without the search.
+TEST_F(LevelUITest, ASearchClearsItsFlagAndTheButtonsComeBackAfterIt) {
+  LevelUI* ui = Day(1004);
+  Peaple* p = HandOver(ui, [](Peaple& d) { d.OnlySearch = true; d.HeadIdIsDifferent = true; });
+  AtBarrier(p, 0);
+  LevelUI::ShowNomalChooseButton();
+  ASSERT_TRUE(Shown(ui->vqsearch()));
+  const std::uint64_t mark = Pub().AnalyticsMark();
+  ASSERT_TRUE(Tap(ui->vqsearch()));
+  EXPECT_FALSE(p->OnlySearch);
+  EXPECT_FALSE(LevelUI::ChooseButtonIsShow());
+  EXPECT_FALSE(ui->IsChoosing()) << "at the window already: the search game has the car";
+  EXPECT_TRUE(Steps(mark).empty()) << "the search game reports its own start";
+  LevelUI::ShowNomalChooseButton();  // the search game is over
+  EXPECT_TRUE(Shown(ui->vqarrest()) && Shown(ui->vqrelese()));
+  EXPECT_FALSE(Shown(ui->vqsearch()));
+  EXPECT_EQ(Map::GetMoney(), 100);
 }
 
 // ---- the tutorial ------------------------------------------------------------------------------

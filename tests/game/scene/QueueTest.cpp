@@ -5,6 +5,7 @@
 #include "SceneFixture.h"
 #include "engine/tween/Tweens.h"
 #include "game/level/scene/FrontTrunk.h"
+#include "game/level/scene/ManPolice.h"
 #include "game/level/scene/Trunk.h"
 #include "game/level/ui/LevelUI.h"
 
@@ -204,6 +205,40 @@ TEST_F(Queue, ArrestsEndTheDayAndTheVerdictFollowsTheCar) {
     Eng().Step();
   }
   Map::DoChoose(7);
+}
+
+// The first day after a promotion opens in the old uniform; the salute (with the colleague, or
+// at once without one) ends in the new uniform, and the interface comes back 2 s later.
+TEST_F(Queue, APromotionEndsInTheNewUniformWithOrWithoutAColleague) {
+  for (const bool colleague : {true, false}) {
+    SCOPED_TRACE(colleague ? "with the colleague" : "without a colleague");
+    game::UserData::PeopleSkinId.SetValue(5);
+    LevelUI::OldRoleSkinId = 3;
+    Map* map = Load("mapQueue");
+    ASSERT_EQ(Role::GetSkinId(), 3) << "the day opens in the old uniform";
+    if (!colleague) {
+      engine::Object::Destroy(ManPolice::Inst->gameObject());
+      Eng().Step();
+    }
+    LevelUI::SetVisible(false);
+    const double start = Now();
+    Map::RoleGrowEffect();
+    // The salute takes the colleague's 1.5 s walk and 2 s of saluting.
+    const double saluted = start + (colleague ? 3.5 : 0.0);
+    RunUntil(saluted + 0.2);
+    EXPECT_EQ(Role::GetSkinId(), 3) << "still walking back to the start";
+    RunUntil(saluted + 0.3);
+    EXPECT_EQ(Role::GetSkinId(), 5);
+    EXPECT_EQ(LevelUI::OldRoleSkinId, 0);
+    ExpectNear(Officer()->position(), Point(&PointGroup::rolePos1)->position(), 1e-4f);
+    EXPECT_FALSE(LevelUI::Inst->gameObject()->activeSelf());
+    RunUntil(saluted + 0.25 + 2.05);
+    EXPECT_TRUE(LevelUI::Inst->gameObject()->activeSelf()) << "the interface is back";
+    engine::Object::Destroy(map->gameObject());
+    LevelUI::Close();
+    Eng().Step();
+  }
+  game::UserData::PeopleSkinId.SetValue(3);
 }
 
 TEST_F(Queue, TheLevelCountsAsAbsentFromTheMomentItsRootIsDestroyed) {
