@@ -116,7 +116,7 @@ def man_police():
 TRUNKS = {"sedan", "hatchback", "van"}
 HOODS = {"sedan", "hatchback", "van"}
 CAR_BOX = {"sedan": (1.8, 1.45, 4.5), "hatchback": (1.8, 1.55, 3.9), "van": (2.0, 2.1, 5.0),
-           "police": (1.8, 1.45, 4.5)}
+           "police": (1.8, 1.45, 4.5), "pickup": (1.9, 1.75, 5.0)}
 # How far each trunk opens about its hinge (a hatch swings up past level).
 TRUNK_OPEN = {"sedan": 60, "hatchback": 95}
 OUTLINE = {"type": "OutlineHighlight", "enabled": False}

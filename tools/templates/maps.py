@@ -184,8 +184,9 @@ def car(line, index, map_id=0):
 
 
 def parked_car(index):
+    """A car that stands for show across the road: a pickup, the one body the queue never brings."""
     return node("park%d" % index, position=(-6, 0, 5 + QUEUE_GAP * (index - 1)), rotation=(0, -90, 0),
-                children=[include(CAR_MODELS["sedan"], name="model")])
+                children=[include("Models/Cars/pickup/pickup", name="model")])
 
 
 # ---- one map ------------------------------------------------------------------------------------
