@@ -92,9 +92,7 @@ def loading_ui():
     # screen reads both from here. The car bobs and its exhaust puffs on real time, so the screen
     # keeps moving while the game's clock is held.
     sliced = {"sprite": kit("panel_flat"), "imageType": "Sliced"}
-    # It lies over the day's start screen, which is made while the bar still runs.
-    return {"name": "LoadingUI", "rect": stretch(),
-            "components": [{"type": "Canvas", "overrideSorting": True, "sortingOrder": 95}], "children": [
+    return {"name": "LoadingUI", "rect": stretch(), "children": [
         {"name": "bg", "rect": stretch(), "components": [CANVAS, image("#FFFFFF", sprite=kit("backdrop"))]},
         {"name": "progress", "rect": rect((0.5, 0.25), size=(800, 64)),
          "components": [CANVAS, image("#2B4C86", **sliced)],
