@@ -198,6 +198,9 @@ def map_fields(map_id, row):
     fields = {"mapId": map_id}
     if row["family"] == "day":
         fields["carListGo"] = "carListGo"
+    if "scan" in row:
+        s = row["scan"]
+        fields.update(ScanCarGameId=s["id"], ScanCarNumber=s["number"], ScanCarLimitSpeed=s["limit"])
     if "break" in row:
         fields["BreakCarId"] = row["break"]["id"]
     if "court" in row:
