@@ -176,6 +176,7 @@ def car(line, index, map_id=0):
         children.append(checkpoint_content.passenger(c["sick"], index, style))
     pos = (checkpoint_content.STOP_X + QUEUE_GAP * index, 0, checkpoint_content.LANE_Z)
     n = rider_car(c, index) if c["model"] in RIDERS else kit_car(c, index, map_id)
+    n["overrides"]["driverParent/driver:Peaple"].update(checkpoint_content.sick_field(c["sick"], "carListGo/car%d" % index))
     n.update({"position": list(pos), "rotation": list(checkpoint_content.HEADING)})
     if children:
         n["children"] = children
