@@ -6,6 +6,7 @@
 #include "engine/animation/AnimationService.h"
 #include "engine/animation/EventDispatch.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FieldFaults.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
@@ -41,7 +42,8 @@ void Animator::SetControllerPath(const std::string& path) {
   try {
     SetController(AnimatorController::Load(path));
   } catch (const std::exception& e) {
-    Log::Error(e.what());
+    // The object still plays its part without animation; the content check lists the fault.
+    FieldFaults::Report(e.what());
     SetController(nullptr);
   }
   controllerPath_ = path;

@@ -45,7 +45,8 @@ class Animator : public Component {
   const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
   void SetController(std::shared_ptr<const AnimatorController> c);
   std::string controllerPath() const { return controllerPath_; }
-  // Loads by path; a missing or bad file is logged (naming it) and leaves no controller.
+  // Loads by path; a missing or bad file leaves no controller and is reported as a field fault
+  // (engine/core/FieldFaults.h): named with file, node and field when a template sets it.
   void SetControllerPath(const std::string& path);
 
   void SetInteger(const std::string& name, int value);

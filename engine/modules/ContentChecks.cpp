@@ -3,8 +3,6 @@
 #include <exception>
 #include <string>
 
-#include "engine/animation/AnimationClip.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/animation/TimelineAsset.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -63,8 +61,8 @@ void RegisterContentChecks() {
     }
     return {};
   });
-  // Loading a controller loads every clip of its states; a missing or broken clip fails it too.
-  ContentLint::AddFieldCheck("Animator", "controller", Loads([](const std::string& p) { AnimatorController::Load(p); }));
+  // An animator's controller (and every clip of its states) is checked as the template is built:
+  // the animator reports a file that does not load (Animator::SetControllerPath).
   ContentLint::AddFieldCheck("PlayableDirector", "timeline", Loads([](const std::string& p) { TimelineAsset::Load(p); }));
   ContentLint::AddFieldCheck("AudioSource", "clip", [](const json& v) -> std::string {
     if (!v.is_string() || v.get<std::string>().empty() || !Resources::FindClip(v.get<std::string>()).empty()) return {};

@@ -51,8 +51,9 @@ std::string ContentLint::Where(const Template& tpl, int node) {
 }
 
 std::vector<std::string> ContentLint::CheckTemplate(const std::string& path) {
-  std::vector<std::string> faults = Resources::Lint(path);
-  if (!faults.empty()) return faults;  // a template that does not build has nothing more to check
+  bool built = false;
+  std::vector<std::string> faults = Resources::Lint(path, &built);
+  if (!built) return faults;  // a template that does not build has nothing more to check
   const auto tpl = Resources::LoadTemplate(path, nullptr);
   if (!tpl) return faults;
 

@@ -2,9 +2,10 @@
 // The content check: every template under the asset root must load and build, and every asset,
 // key or node that its data names must exist. The resources module knows only the structure of
 // templates; each module that gives a field its meaning registers the check of that field (the
-// renderer: meshes and pictures, animation: controllers, clips and timelines, the game: sound and
-// text keys), and content-wide checks (paths the code loads by name, the nodes a screen looks
-// up) come on top. One line per fault:
+// renderer: meshes and pictures, animation: timelines, the game: sound and text keys), or its
+// component reports a value it took but cannot use while the template is built (an animator's
+// controller; engine/core/FieldFaults.h), and content-wide checks (paths the code loads by name,
+// the nodes a screen looks up) come on top. One line per fault:
 //
 //   UI/LevelUI.json: node "bg/car": component Animator: field "controller": animator controller ...
 //   UI/TipsUI.json: root node: TipsUI looks up a node "bg" that the template lacks

@@ -229,17 +229,20 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
   }
 }
 
-std::vector<std::string> Resources::Lint(const std::string& templatePath) {
+std::vector<std::string> Resources::Lint(const std::string& templatePath, bool* built) {
+  if (built) *built = false;
   std::string error;
   const auto tpl = LoadTemplate(templatePath, &error);
   if (!tpl) return {error};
   // Building needs a world; a lint run outside the game gets its own engine for the while.
   std::unique_ptr<Engine> own;
   if (!Engine::TryCurrent()) own = std::make_unique<Engine>();
-  GameObject* probe = TemplateInstantiator::Instantiate(*tpl, nullptr, &error, TemplateInstantiator::Wake::No);
+  std::vector<std::string> faults;
+  GameObject* probe = TemplateInstantiator::Instantiate(*tpl, nullptr, &error, TemplateInstantiator::Wake::No, &faults);
   if (!probe) return {error};
   Object::Destroy(probe);
-  return {};
+  if (built) *built = true;
+  return faults;
 }
 
 std::vector<std::string> Resources::ListTemplates(const std::string& folder) {

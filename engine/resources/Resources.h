@@ -72,9 +72,11 @@ class Resources {
   // A plain JSON asset; nothing (with an error logged) when missing or broken.
   static std::optional<nlohmann::json> LoadJson(const std::string& path);
 
-  // Every problem of a template: load errors, then values its fields refuse (found by building an
-  // instance whose components never wake, then destroying it). Empty when the template is sound.
-  static std::vector<std::string> Lint(const std::string& templatePath);
+  // Every problem of a template: a load error or a value its fields refuse (found by building an
+  // instance whose components never wake, then destroying it), or, when it builds, the values
+  // its fields took but could not use in full. Empty when the template is sound; `built` says
+  // whether an instance could be made.
+  static std::vector<std::string> Lint(const std::string& templatePath, bool* built = nullptr);
   // Resource paths of the templates under `folder` ("" for all), sorted. JSON files that are not
   // node trees (no "name", "include", "children" or "components" at the top) are left out;
   // files that do not parse are listed, so that a lint sees them.

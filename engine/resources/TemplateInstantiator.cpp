@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/core/FieldFaults.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
@@ -32,21 +34,22 @@ std::string FieldWhere(const TemplateField& f, const std::string& what) {
 
 }  // namespace
 
-GameObject* TemplateInstantiator::Instantiate(const Template& tpl, Transform* parent, std::string* error, Wake wake) {
+GameObject* TemplateInstantiator::Instantiate(const Template& tpl, Transform* parent, std::string* error, Wake wake,
+                                              std::vector<std::string>* faults) {
   std::vector<GameObject*> roots;
-  if (!Build(tpl, parent, false, wake, &roots, error)) return nullptr;
+  if (!Build(tpl, parent, false, wake, &roots, error, faults)) return nullptr;
   return roots.front();
 }
 
 bool TemplateInstantiator::InstantiateScene(const Template& tpl, std::vector<GameObject*>* roots, std::string* error) {
   std::vector<GameObject*> made;
-  const bool ok = Build(tpl, nullptr, true, Wake::Yes, &made, error);
+  const bool ok = Build(tpl, nullptr, true, Wake::Yes, &made, error, nullptr);
   if (roots) *roots = std::move(made);
   return ok;
 }
 
 bool TemplateInstantiator::Build(const Template& tpl, Transform* parent, bool scene, Wake wake,
-                                 std::vector<GameObject*>* roots, std::string* error) {
+                                 std::vector<GameObject*>* roots, std::string* error, std::vector<std::string>* faults) {
   const auto& nodes = tpl.nodes();
   const TemplateNode& top = nodes.front();
   if (scene && (!top.components.empty() || top.rectType)) {
@@ -120,11 +123,20 @@ bool TemplateInstantiator::Build(const Template& tpl, Transform* parent, bool sc
       // `type` is null for the rect transform; the message is only built when a value is refused.
       auto apply = [&](Component& target, const TemplateField& f, const TypeInfo* type) {
         if (f.info->isReference != references) return true;
+        const auto where = [&] { return FieldWhere(f, type ? "component " + type->name : std::string("rect")); };
+        FieldFaults::Scope reports;
         try {
           InstanceResolver resolver(f, objects);
           f.info->set(target, f.value, &resolver);
         } catch (const std::exception& e) {
-          return undo(FieldWhere(f, type ? "component " + type->name : std::string("rect")) + ": " + e.what());
+          return undo(where() + ": " + e.what());
+        }
+        // A value the component took but cannot use in full leaves the instance standing.
+        for (const std::string& fault : reports.Take()) {
+          if (faults)
+            faults->push_back(where() + ": " + fault);
+          else
+            Log::Error(where(), ": ", fault);
         }
         return true;
       };

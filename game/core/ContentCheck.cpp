@@ -27,6 +27,9 @@
 #include "game/core/ScreenNodes.h"
 #include "game/core/SoundTemplate.h"
 #include "game/core/StringsTemplate.h"
+#include "game/level/scene/Map_CourtGameItem.h"
+#include "game/minigames/breakcar/BreakCarGame.h"
+#include "game/minigames/court/CourtGame.h"
 
 namespace game {
 
@@ -184,6 +187,55 @@ void CheckSoundTable(std::vector<std::string>& faults) {
   }
 }
 
+// The stand-alone days the crusher and the court play: a map's break car must be a template
+// with parts to break, a map's court must have a defendant and a tree the court can walk, and
+// the court room must have the officers its arrest needs. These are the games' own checks, which
+// they also make when they start, run here so that no such day ships.
+const engine::TemplateField* FieldOf(const engine::TemplateComponent& comp, std::string_view name) {
+  for (const auto& f : comp.fields)
+    if (f.info && f.info->name == name) return &f;
+  return nullptr;
+}
+
+void CheckStandAloneGames(const engine::Template& tpl, std::vector<std::string>& faults) {
+  const auto& nodes = tpl.nodes();
+  for (size_t n = 0; n < nodes.size(); ++n) {
+    for (const auto& comp : nodes[n].components) {
+      if (!comp.type) continue;
+      // A map names its game in overrides: the fault goes to the file that wrote the value.
+      auto where = [&](const engine::TemplateField* field) {
+        return (field && !field->where.empty() ? field->where : ContentLint::Where(tpl, static_cast<int>(n))) +
+               ": component " + comp.type->name + ": ";
+      };
+      if (comp.type->name == "Map") {
+        const engine::TemplateField* breakCar = FieldOf(comp, "BreakCarId");
+        if (breakCar && breakCar->value.is_number_integer() && breakCar->value.get<int>() != 0)
+          if (std::string f = BreakCarGame::CheakCarTemplate(breakCar->value.get<int>()); !f.empty())
+            faults.push_back(where(breakCar) + f);
+        const engine::TemplateField* list = FieldOf(comp, "CourtGameList");
+        if (!list || !list->value.is_array() || list->value.empty()) continue;
+        std::vector<Map_CourtGameItem> answers;
+        try {
+          answers = list->value.get<std::vector<Map_CourtGameItem>>();
+        } catch (const std::exception&) {
+          continue;  // the field check of the template itself names a value that does not read
+        }
+        const engine::TemplateField* driver = FieldOf(comp, "CourtGameDriver");
+        const bool hasDriver = driver && !driver->targets.empty() && driver->targets.front().second >= 0;
+        if (std::string f = CourtGame::CheakCourtData(answers, hasDriver); !f.empty()) faults.push_back(where(list) + f);
+      } else if (comp.type->name == "CourtGame") {
+        std::string error;
+        engine::GameObject* room =
+            engine::TemplateInstantiator::Instantiate(tpl, nullptr, &error, engine::TemplateInstantiator::Wake::No);
+        if (!room) continue;  // the build check reports it
+        if (CourtGame* court = room->GetComponent<CourtGame>())
+          if (std::string f = CourtGame::CheakRoom(*court); !f.empty()) faults.push_back(where(nullptr) + f);
+        engine::Object::Destroy(room);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void ContentCheck::Register() {
@@ -195,6 +247,7 @@ void ContentCheck::Register() {
       return v.is_number_integer() ? TextKeyFault("@" + std::to_string(v.get<int>())) : std::string();
     });
     ContentLint::AddTemplateCheck("game keys", CheckTemplateKeys);
+    ContentLint::AddTemplateCheck("stand-alone games", CheckStandAloneGames);
     ContentLint::AddContentCheck("screens", CheckScreens);
     ContentLint::AddContentCheck("loaded by name", CheckLoadedByName);
     ContentLint::AddContentCheck("sound table", CheckSoundTable);

@@ -9,7 +9,9 @@
 //   - screens: each screen template "UI/<class>" holds every node its class looks up by name
 //     (ScreenNodes), with the components it reaches on them;
 //   - templates the code loads by name: the maps and environments of every day of the level
-//     table, the bonus maps of the tool table, the start-up scenes.
+//     table, the bonus maps of the tool table, the start-up scenes;
+//   - stand-alone days: a map's break car has parts to break, a map's court has a defendant and a
+//     tree the court can walk, the court room has its three arresting officers.
 #include <string>
 #include <vector>
 

@@ -15,11 +15,13 @@ from .people import JOINT_PATHS, JOINTS, SIT_HIP
 from .registry import all_files, mesh_paths
 from .catalogue import seated as seat
 from . import props
+from .riders import boar, ufo
+from . import furniture
 from .environments import environment, CAR_STOP, BARRIER, BOOTH, NEAR_LANE_Z, ROAD_WIDTH
 
 CONTROLLERS = _clips.register()
 PEOPLE_STATES = _clips.PEOPLE_STATES
 OFFICER_STATES = _clips.OFFICER_STATES
 
-__all__ = ["car", "person", "officer", "PAINTS", "STYLES", "OFFICER_SKINS", "JOINTS", "JOINT_PATHS", "SIT_HIP",
+__all__ = ["car", "boar", "ufo", "furniture", "person", "officer", "PAINTS", "STYLES", "OFFICER_SKINS", "JOINTS", "JOINT_PATHS", "SIT_HIP",
            "seat", "props", "environment", "CAR_STOP", "BARRIER", "BOOTH", "NEAR_LANE_Z", "ROAD_WIDTH", "CONTROLLERS", "PEOPLE_STATES", "OFFICER_STATES", "all_files", "mesh_paths"]

@@ -1,11 +1,12 @@
 """The kit's own templates: one per card photo's person, one officer per skin, one car per style
 and the showcase scenes. Maps and mini-games include these or ask the API for variants."""
-from . import cars, characters, environments
+from . import cars, characters, environments, furniture, riders
 from .registry import data
 
 
 def register():
     register_showcase()
+    furniture.register()
     for n in environments.LOOKS:
         environments.environment(n)  # registers the scenery meshes the scene templates use
     for girl, sex in ((True, "Girl"), (False, "Boy")):
@@ -16,6 +17,8 @@ def register():
         data("Models/People/Officer/womanRole%d" % skin, lambda skin=skin: characters.officer(skin))
     for style in cars.STYLES:
         data("Models/Cars/%s/%s" % (style, style), lambda style=style: cars.car(style, "red" if style != "police" else "white"))
+    data("Models/Cars/boar/boar", riders.boar)
+    data("Models/Cars/ufo/ufo", riders.ufo)
 
 
 def seated(car_tree, person_tree):

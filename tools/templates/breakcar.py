@@ -11,7 +11,8 @@ their real size in their mesh (scale 1), so the 0.1-unit dents are dents of the 
 every part; their grid is fine enough for a dent to bend the surface."""
 import sys
 
-from templategen import image, rect, run, stretch
+from blocks import empty, image, mesh, rect, stretch
+from templategen import run
 
 GAME_POS = [300, 0, 0]      # a free area of the world, away from the checkpoint
 SAW_X = [-1.4, 0.0, 1.4]
@@ -33,21 +34,11 @@ def lit(color):
 
 def body(name, primitive, color, pos=(0, 0, 0), scale=(1, 1, 1), rotation=(0, 0, 0), components=(), children=None,
          layer=None):
-    node = {"name": name, "position": list(pos), "rotation": list(rotation), "scale": list(scale),
-            "components": [{"type": "MeshFilter", "mesh": primitive}, lit(color)] + list(components)}
-    if children:
-        node["children"] = children
+    """A shape of the machine; `layer` puts it on a physics layer (the fallen parts' floor)."""
+    node = mesh(name, primitive, color, pos=pos, scale=scale, rotation=rotation, components=components,
+                children=children)
     if layer:
         node["layer"] = layer
-    return node
-
-
-def empty(name, pos=(0, 0, 0), rotation=(0, 0, 0), components=None, children=None):
-    node = {"name": name, "position": list(pos), "rotation": list(rotation)}
-    if components:
-        node["components"] = components
-    if children:
-        node["children"] = children
     return node
 
 

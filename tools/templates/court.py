@@ -9,7 +9,8 @@ court day and the map of that day takes its `CourtGameList` and opening lines fr
 so the trees are written once."""
 import sys
 
-from templategen import image, rect, run, stretch
+from blocks import empty, image, label, mesh, rect, stretch
+from templategen import run
 
 GAME_POS = [-300, 0, 0]     # a free area of the world, away from the checkpoint and the crusher
 PALETTE = {"navy": "#1F3A68", "blue": "#2F6FD0", "yellow": "#FFCC33", "green": "#38B24A", "red": "#E04040",
@@ -59,25 +60,8 @@ def map_fields(tree, driver_path):
             "CourtGameDriver": driver_path, "CourtGameList": t["answers"]}
 
 
-def lit(color):
-    return {"type": "MeshRenderer", "materials": [{"kind": "lit", "color": color}]}
-
-
 def body(name, primitive, color, pos=(0, 0, 0), scale=(1, 1, 1), rotation=(0, 0, 0), children=None):
-    node = {"name": name, "position": list(pos), "rotation": list(rotation), "scale": list(scale),
-            "components": [{"type": "MeshFilter", "mesh": primitive}, lit(color)]}
-    if children:
-        node["children"] = children
-    return node
-
-
-def empty(name, pos=(0, 0, 0), rotation=(0, 0, 0), components=None, children=None):
-    node = {"name": name, "position": list(pos), "rotation": list(rotation)}
-    if components:
-        node["components"] = components
-    if children:
-        node["children"] = children
-    return node
+    return mesh(name, primitive, color, pos=pos, scale=scale, rotation=rotation, children=children)
 
 
 PEOPLE_ANIM = "Prefab/CourtGame/Anim/courtPeople"
@@ -171,15 +155,6 @@ def room():
             "components": [dict({"type": "CourtGame"}, **refs)], "children": children}
 
 
-def label(name, size, color, node_rect, outline=True):
-    comps = [{"type": "CanvasRenderer"},
-             {"type": "Text", "text": "", "fontSize": size, "color": color, "alignment": "MiddleCenter",
-              "raycastTarget": False}]
-    if outline:
-        comps.append({"type": "Outline"})
-    return {"name": name, "rect": node_rect, "components": comps}
-
-
 def choice(name, color, y):
     return {"name": name, "active": False, "rect": rect((0.5, 0), size=(900, 170), pos=(0, y)),
             "components": [{"type": "CanvasRenderer"}, image(color), {"type": "Button"},
@@ -215,8 +190,8 @@ def screen():
             choice("chooseRed1", PALETTE["red"], 420),
             choice("chooseGreen2", PALETTE["green"], 200),
             choice("chooseRed2", PALETTE["red"], 200),
-            dict(label("choose1Text", 46, "#FFFFFF", rect((0.5, 0), size=(840, 150), pos=(0, 425))), active=False),
-            dict(label("choose2Text", 46, "#FFFFFF", rect((0.5, 0), size=(840, 150), pos=(0, 205))), active=False),
+            label("choose1Text", "", 46, node_rect=rect((0.5, 0), size=(840, 150), pos=(0, 425)), outline=True, active=False),
+            label("choose2Text", "", 46, node_rect=rect((0.5, 0), size=(840, 150), pos=(0, 205)), outline=True, active=False),
             effect("right"), effect("wrong"), effect("ExtraFX"),
         ]}
 

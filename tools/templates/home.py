@@ -4,15 +4,24 @@ sequences and the anchors (Home/Home), and the home screen (UI/HomeUI). Run from
 go under assets/. `--check` compares instead of writing.
 
 The home camera looks along world -x, so screen right is world +z: rooms are laid out along z."""
+import os
 import sys
 
 from blocks import empty, image, mesh, rect
 from templategen import run
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))  # tools/
+from models import furniture  # noqa: E402
+
 HOME_POS = [0, 0, 200]
 # Pose of the home view, relative to the home: above and behind the officer's anchor, looking -x.
 CAMERA_POS = [9, 8, 0]
 CAMERA_ROT = [40, -90, 0]
+
+
+# The rooms' floors carry the officer (the kit's room shell has the colliders): his walking
+# capsule falls under gravity wherever there is nothing to stand on, and the camera, which
+# follows him, would sink with him.
 
 
 def text3d(name, value, pos, size=0.25, color="#FFFFFF"):
@@ -79,30 +88,30 @@ def lock_cube(room_path, pos):
 def room1():
     p = "room1"
     tools = [
-        tool(p, "sofa", 1, 300, 161001, (-2, 0, -2), mesh("m", "Cube", "#B5523B", scale=(1, 0.8, 2))),
-        tool(p, "table", 2, 500, 161002, (-2, 0, 1), mesh("m", "Cube", "#8A5A2B", scale=(0.8, 0.6, 0.8))),
-        tool(p, "tv", 3, 800, 161003, (-3.5, 0, 0), mesh("m", "Cube", "#222222", scale=(0.2, 1, 1.6)),
+        tool(p, "sofa", 1, 300, 161001, (-2, 0, -2), furniture.piece("sofa")),
+        tool(p, "table", 2, 500, 161002, (-2, 0, 1), furniture.piece("table")),
+        tool(p, "tv", 3, 800, 161003, (-3.5, 0, 0), furniture.piece("tv"),
              need=2),
-        tool(p, "cash", 4, 0, 161004, (0, 0, 2.5), mesh("m", "Cube", "#FFFFFF", scale=(0.1, 0.1, 0.1)),
+        tool(p, "cash", 4, 0, 161004, (0, 0, 2.5), furniture.piece("cash"),
              video=True),
     ]
     return empty(p, pos=(0, 0, -8), components=[{"type": "Room", "Id": 1, "NeedDay": 0, "MaxShowNumber": 2}],
-                 children=[mesh("floor", "Cube", "#D8C8A8", pos=(0, -0.05, 0), scale=(8, 0.1, 7))] + tools)
+                 children=furniture.room_shell(1) + tools)
 
 
 def room2():
     p = "room2"
     logic = p + "/door"
     tools = [
-        tool(p, "bed", 1, 1000, 161005, (-2, 0, -1.5), mesh("m", "Cube", "#4F78B5", scale=(2, 0.6, 1.4))),
-        tool(p, "lamp", 2, 600, 161006, (-3, 0, 2), mesh("m", "Cylinder", "#F2E394", scale=(0.3, 1.4, 0.3))),
-        tool(p, "wardrobe", 3, 1500, 161007, (-3.5, 0, 0), mesh("m", "Cube", "#6B4226", scale=(0.6, 2.2, 1.4)),
+        tool(p, "bed", 1, 1000, 161005, (-2, 0, -1.5), furniture.piece("bed")),
+        tool(p, "lamp", 2, 600, 161006, (-3, 0, 2), furniture.piece("lamp")),
+        tool(p, "wardrobe", 3, 1500, 161007, (-3.5, 0, 0), furniture.piece("wardrobe"),
              effect=1),
     ]
     return empty(p, pos=(0, 0, 0), components=[
         {"type": "Room", "Id": 2, "NeedDay": 3, "MaxShowNumber": 2, "lockCube": p + "/lockCube",
          "unlockTips": p + "/lockCube/tips", "UnloackLogic": logic}], children=[
-        mesh("floor", "Cube", "#C9D6DF", pos=(0, -0.05, 0), scale=(8, 0.1, 7)),
+        *furniture.room_shell(2),
         lock_cube(p, (2.5, 1.2, 0)),
         empty("door", pos=(3, 0, 0), components=[
             {"type": "HomeUnloackLogicRoom2OpenDoor", "leftDoor": logic + "/left", "rightDoor": logic + "/right",
@@ -120,15 +129,15 @@ def room3():
     p = "room3"
     logic = p + "/door"
     tools = [
-        tool(p, "desk", 1, 1200, 161008, (-2, 0, -1), mesh("m", "Cube", "#7A6A53", scale=(1, 0.8, 1.8))),
-        tool(p, "rug", 2, 900, 161009, (0, 0, 0), mesh("m", "Cube", "#9C2F45", scale=(2, 0.02, 3)), effect=2),
-        tool(p, "shelf", 3, 2000, 161010, (-3.5, 0, 2), mesh("m", "Cube", "#5C4033", scale=(0.4, 2, 1.2)),
+        tool(p, "desk", 1, 1200, 161008, (-2, 0, -1), furniture.piece("desk")),
+        tool(p, "rug", 2, 900, 161009, (0, 0, 0), furniture.piece("rug"), effect=2),
+        tool(p, "shelf", 3, 2000, 161010, (-3.5, 0, 2), furniture.piece("shelf"),
              need=1, hide_need=False),
     ]
     return empty(p, pos=(0, 0, 8), components=[
         {"type": "Room", "Id": 3, "NeedDay": 6, "MaxShowNumber": 2, "lockCube": p + "/lockCube",
          "unlockTips": p + "/lockCube/tips", "UnloackLogic": logic}], children=[
-        mesh("floor", "Cube", "#E3D5CA", pos=(0, -0.05, 0), scale=(8, 0.1, 7)),
+        *furniture.room_shell(3),
         lock_cube(p, (2.5, 1.2, 0)),
         empty("door", pos=(3, 0, 0), components=[
             {"type": "HomeUnloackLogicRoom3OpenDoor", "door": logic + "/hinge", "cameraPos": logic + "/camera",
@@ -157,7 +166,22 @@ def home():
                                           empty("car"), empty("sky"), empty("lever"), empty("wall"),
                                           empty("decorate")]),
             room1(), room2(), room3(),
+            bounds(),
         ]}
+
+
+def bounds():
+    """Invisible walls round the house (the back walls are the rooms'): the officer cannot run
+    off the boards at the camera's side or at either end."""
+    w, _ = furniture.ROOM_SIZE
+    h = furniture.WALL_HEIGHT
+
+    def side(name, pos, size):
+        return empty(name, pos=pos, components=[{"type": "BoxCollider", "center": [0, h / 2, 0], "size": list(size)}])
+    return empty("bounds", children=[
+        side("front", (w / 2 + 0.1, 0, 0), (0.2, h, 24.4)),
+        side("endNear", (0, 0, -12.1), (w, h, 0.2)),
+        side("endFar", (0, 0, 12.1), (w, h, 0.2))])
 
 
 def home_ui():

@@ -15,6 +15,7 @@ A map is its family's base template with the map's own data on top:
 
 Each kind of thing is built in one function below (`car`, `driver`, `trunk_content`, ...); extend
 those when the scene classes read more of the table."""
+import os
 import sys
 
 import checkpoint_content
@@ -23,6 +24,9 @@ import levels
 import screens_timeline
 from blocks import empty, include, mesh, node
 from templategen import run
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))  # tools/
+import models  # noqa: E402
 
 PARTS = "Prefab/Map/Parts"
 MAP_BASE = PARTS + "/MapBase"
@@ -101,12 +105,6 @@ def hood_part():
 
 # ---- one car ------------------------------------------------------------------------------------
 
-def driver(car, index):
-    folder = "Girl" if car["girl"] else "Boy"
-    return node("driver", children=[include("Models/People/%s/%s%d" % (folder, folder, levels.portrait(car, index)),
-                                            name="Peaple")])
-
-
 def trunk_content(trunk):
     """The trunk's sub-template and the overrides that make it this trunk."""
     kind = trunk["kind"]
@@ -131,16 +129,61 @@ def trunk_content(trunk):
     raise ValueError(kind)
 
 
-def car_model(car):
-    model = car["model"]
-    if model in CAR_MODELS:
-        return include(CAR_MODELS[model], name="model")
-    # The special riders: a wild boar and a flying saucer, until the model kit has them.
+# ---- the special riders ------------------------------------------------------------------------
+
+RIDERS = ("boar", "ufo")
+# The rider's controller and where its states come from: the boar's own, or none on the saucer.
+RIDE_STATE = {"boar": 24}  # qizhu: astride the saddle from the start, not seated at a wheel
+
+
+def rider_path(model, girl, head):
+    return "Prefab/Car/%s/%s_%s%d" % (model, model, "Girl" if girl else "Boy", head)
+
+
+def rider_fields(model):
+    """The rider's own component: the car's anchors plus the boar's animator or the saucer's
+    ring and second hatch panel."""
+    pos, rot = checkpoint_content.CHECK_CAMERA
+    f = {"ARole": "ARole", "ACamera": "ARole/ACamera", "BRole": "BRole", "BCamera": "BRole/BCamera",
+         "driverParent": "driverParent", "bubblePos": "bubblePos", "carcutDriverPos": "carcutDriverPos",
+         "CCameraPostion": list(pos), "CCameraRatotion": list(rot), "matchNumber": 1}
     if model == "boar":
-        return node("model", children=[mesh("Car_Boar", "Sphere", "#6B4A2B", pos=(0, 0.8, 0), scale=(1.2, 1, 2))])
-    return node("model", children=[mesh("Car_UFO", "Sphere", "#A9B8C9", pos=(0, 1.5, 0), scale=(3, 0.6, 3)),
-                                   mesh("ring", "Cylinder", "#5DE2E7", pos=(0, 1.3, 0), scale=(3.4, 0.05, 3.4)),
-                                   empty("window2", pos=(0, 1.9, 0))])
+        f.update({"type": "Car_Boar", "animator": ":Animator"})
+    else:
+        f.update({"type": "Car_UFO", "window": "hatch/window", "window2": "hatch2/window2", "rotationGo": "ring"})
+    return f
+
+
+RIDER_BOX = {"boar": (0.9, 1.2, 2.1), "ufo": (3.2, 2.4, 3.2)}
+
+
+def rider(model, girl, head):
+    """The boar or the saucer of the model kit with its rider: a person with the face of
+    portrait `head` below "driverParent"."""
+    def make():
+        tree = models.boar() if model == "boar" else models.ufo()
+        w, h, l = RIDER_BOX[model]
+        tree["components"] = [rider_fields(model), {"type": "BoxCollider", "center": [0, h / 2, 0],
+                                                     "size": [w, h, l]}] + tree["components"]
+        peaple = {"IsBoar" if model == "boar" else "IsUFO": True}
+        if model in RIDE_STATE:
+            peaple["StartState"] = RIDE_STATE[model]
+        person = include(checkpoint_content.person_path(girl, head), name="driver", overrides={":Peaple": peaple})
+        for n in tree["children"]:
+            if n["name"] == "driverParent":
+                n["children"] = [person]
+        return tree
+    return make
+
+
+def table_riders():
+    out = set()
+    for row in levels.all_maps().values():
+        for i, line in enumerate(row.get("cars", [])):
+            c = levels.parse_car(line)
+            if c["model"] in RIDERS:
+                out.add((c["model"], c["girl"], levels.portrait(c, i + 1)))
+    return sorted(out)
 
 
 def driver_fields(c, index):
@@ -164,6 +207,14 @@ def driver_fields(c, index):
     return f
 
 
+def rider_car(c, index):
+    """A queued boar or saucer with its rider, and the rider's card and behaviour."""
+    fields = driver_fields(c, index)
+    fields["IsBoar" if c["model"] == "boar" else "IsUFO"] = True
+    return include(rider_path(c["model"], c["girl"], levels.portrait(c, index)), name="car%d" % index,
+                   overrides={":Car": {"matchNumber": c["match"]}, "driverParent/driver:Peaple": fields})
+
+
 def kit_car(c, index, map_id):
     """A queued kit car with its driver: the car-plus-driver template of the driver's face, with
     the day's matchNumber, a paint and the driver's card and behaviour."""
@@ -177,8 +228,7 @@ def kit_car(c, index, map_id):
 def car(line, index, map_id=0):
     """Car `index` (1-based) of a queue: its model, driver, trunk, hood and passenger."""
     c = levels.parse_car(line)
-    kit = c["model"] in checkpoint_content.TABLE_STYLES
-    children = [] if kit else [car_model(c), driver(c, index)]
+    children = []
     if c["trunk"]:
         children.append(node("trunk", children=[trunk_content(c["trunk"])]))
     if c["hood"]:
@@ -188,13 +238,10 @@ def car(line, index, map_id=0):
         children.append(node("passenger", children=[include("Models/People/%s/%s%d" % (folder, folder, 20 + index),
                                                                 name="Peaple")]))
     pos = (checkpoint_content.STOP_X + QUEUE_GAP * index, 0, checkpoint_content.LANE_Z)
-    if kit:
-        n = kit_car(c, index, map_id)
-        n.update({"position": list(pos), "rotation": list(checkpoint_content.HEADING)})
-        if children:
-            n["children"] = children
-    else:
-        n = node("car%d" % index, position=pos, rotation=checkpoint_content.HEADING, children=children)
+    n = rider_car(c, index) if c["model"] in RIDERS else kit_car(c, index, map_id)
+    n.update({"position": list(pos), "rotation": list(checkpoint_content.HEADING)})
+    if children:
+        n["children"] = children
     n["//car"] = line
     return n
 
@@ -213,6 +260,9 @@ def map_fields(map_id, row):
     fields = {"mapId": map_id}
     if row["family"] == "day":
         fields["carListGo"] = "carListGo"
+    if "scan" in row:
+        s = row["scan"]
+        fields.update(ScanCarGameId=s["id"], ScanCarNumber=s["number"], ScanCarLimitSpeed=s["limit"])
     if "break" in row:
         fields["BreakCarId"] = row["break"]["id"]
     if "court" in row:
@@ -272,6 +322,13 @@ FILES = {
     PARTS + "/FrontTrunk": hood_part,
 }
 FILES.update(trunk_parts())
+# The riders' people: the checkpoint content writes the people of the kit cars; those who only
+# ride a boar or a saucer are written here.
+_PEOPLE = set(checkpoint_content.files())
+for _model, _girl, _head in table_riders():
+    FILES[rider_path(_model, _girl, _head)] = rider(_model, _girl, _head)
+    if checkpoint_content.person_path(_girl, _head) not in _PEOPLE:
+        FILES[checkpoint_content.person_path(_girl, _head)] = checkpoint_content.person(_girl, _head)
 for _girl, _head in sorted(court_defendants()):
     FILES[defendant_path(_girl, _head)] = defendant(_girl, _head)
 for _id, _row in sorted(levels.all_maps().items()):

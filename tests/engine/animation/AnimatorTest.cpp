@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Json.h"
+#include "engine/resources/Resources.h"
 #include "engine/core/TypeBuilder.h"
 #include "checkpoint/SourcePaths.h"
 
@@ -288,6 +289,35 @@ TEST_F(AnimatorTest, BadControllersAreRefusedWithTheirFileAndFault) {
   EXPECT_EQ(animator_->controller(), nullptr);
   animator_->SetInteger("type", 1);  // no controller: a warning, never a crash
   animator_->Play("walk");
+}
+
+// A controller that does not load is the content's fault, not the player's: the instance still
+// opens (without that animation) and the log names where it was written; the lint lists it.
+TEST_F(AnimatorTest, AMissingControllerInATemplateIsAFaultWithItsPlaceButTheInstanceOpens) {
+  TypeRegistry::Add<Animator>();
+  Resources::SetRoot(kFixtures);
+  struct Reset {
+    ~Reset() { Resources::SetRoot(""); }
+  } reset;
+  const std::string fault =
+      "CarWithoutController.json: node \"smoke\": component Animator: field \"controller\": animator "
+      "controller \"nowhere.controller.json\"";
+
+  LogCapture log;
+  GameObject* car = Resources::Instantiate("CarWithoutController");
+  ASSERT_NE(car, nullptr);
+  EXPECT_TRUE(log.Contains(fault));
+  Animator* body = car->transform()->Find("body")->gameObject()->GetComponent<Animator>();
+  Animator* smoke = car->transform()->Find("smoke")->gameObject()->GetComponent<Animator>();
+  EXPECT_NE(body->controller(), nullptr);
+  EXPECT_EQ(smoke->controller(), nullptr);
+  EXPECT_EQ(smoke->controllerPath(), "nowhere.controller.json");
+
+  bool built = false;
+  const std::vector<std::string> faults = Resources::Lint("CarWithoutController", &built);
+  EXPECT_TRUE(built);
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0].rfind(fault, 0), 0u) << faults[0];
 }
 
 TEST_F(AnimatorTest, AHandlerThatDestroysTheAnimatorStopsItsEvents) {

@@ -130,6 +130,29 @@ TEST_F(ContentCheckTest, EachKindOfBrokenNameIsReportedWithItsFile) {
          });
        },
        "Prefab/Map/Parts/MapBase.json: node \"WaterGun\": component MeshFilter: field \"mesh\"", "Models/Nowhere"},
+      {"break-car day on a car that does not exist",
+       [](ContentCheckTest& t) {
+         json j = t.Read("Prefab/Map/map1001.json");
+         j["overrides"][":Map"]["BreakCarId"] = 9;
+         t.Write("Prefab/Map/map1001.json", j);
+       },
+       "Prefab/Map/map1001.json", "Prefab/BreakCarGame/car9\" does not exist"},
+      {"court day with a single answer",
+       [](ContentCheckTest& t) {
+         json j = t.Read("Prefab/Map/map1002.json");
+         json& list = j["overrides"][":Map"]["CourtGameList"];
+         list.erase(list.begin() + 1, list.end());
+         t.Write("Prefab/Map/map1002.json", j);
+       },
+       "Prefab/Map/map1002.json", "the first pair needs two"},
+      {"court room short of an officer",
+       [](ContentCheckTest& t) {
+         json j = t.Read("Prefab/CourtGame/CourtGame.json");
+         for (json& c : j["components"])
+           if (c["type"] == "CourtGame") c["manPolice"].erase(c["manPolice"].end() - 1);
+         t.Write("Prefab/CourtGame/CourtGame.json", j);
+       },
+       "Prefab/CourtGame/CourtGame.json", "2 arresting officers"},
       {"map of a day missing",
        [](ContentCheckTest& t) { fs::remove(t.copy_ / "Prefab/Map/map3.json"); },
        "Prefab/Map/map3.json", "the game loads it by name"},

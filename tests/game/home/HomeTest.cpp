@@ -277,6 +277,31 @@ TEST_F(HomeTest, DragWalksTheOfficerAndAnOpeningBlocksThePress) {
   EXPECT_EQ(Role::Inst->GetComponent<engine::CharacterController>(), nullptr);
 }
 
+// The officer stands on the home's floor and the camera keeps its view of him: nothing sinks
+// while he stands or walks, however long the visit lasts.
+TEST_F(HomeTest, TheOfficerStandsOnTheFloorAndTheCameraStaysAboveIt) {
+  SetDay(1);
+  Home::ComeHome();
+  engine::Transform* cam = CameraManager::Inst->transform();
+  engine::Transform* officer = Role::Inst->transform();
+  const engine::Vector3 view = cam->position();
+  const float floor = officer->position().y;
+  Eng().RunSeconds(3);
+  EXPECT_NEAR(officer->position().y, floor, 0.05f);
+  EXPECT_NEAR(cam->position().y, view.y, 0.05f);
+  // A walk across the room keeps both at their heights; the camera follows him along z.
+  Eng().input().InjectPointerDown({500, 900});
+  Eng().RunFrames(2);
+  Eng().input().InjectPointerMove({700, 900});
+  Eng().RunSeconds(1);
+  Eng().input().InjectPointerUp({700, 900});
+  Eng().RunFrames(2);
+  EXPECT_GT(officer->position().z - home->transform()->Find("rolePos")->position().z, 3.0f);
+  EXPECT_NEAR(officer->position().y, floor, 0.05f);
+  EXPECT_NEAR(cam->position().y, view.y, 0.05f);
+  EXPECT_NEAR(cam->position().z, officer->position().z, 0.05f);
+}
+
 // The home screen: made on the first visit, only hidden by Back and shown again beneath the other
 // screens on the next; its counter follows the balance.
 TEST_F(HomeTest, HomeScreenIsReshownBeneathOthersAndCountsTheMoney) {

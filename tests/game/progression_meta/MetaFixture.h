@@ -34,21 +34,6 @@ class MetaFixture : public GatewayTest {
     return ui;
   }
 
-  // Down on one frame, up on the next, at the node's centre; false when it has no place on screen.
-  bool Tap(engine::GameObject* node) {
-    if (!node || !node->activeInHierarchy()) return false;
-    engine::Canvas::ForceUpdateCanvases();
-    const std::optional<engine::Vector2> at = engine::UiQueries::TapPoint(*node);
-    if (!at) return false;
-    TapAt(*at);
-    return true;
-  }
-  void TapAt(engine::Vector2 at) {
-    Eng().input().InjectPointerDown(at);
-    Eng().Step();
-    Eng().input().InjectPointerUp(at);
-    Eng().Step();
-  }
   // Frames until the game clock has run `seconds` more.
   void Run(double seconds) {
     const double until = Eng().time().time + seconds;

@@ -63,18 +63,6 @@ class ResultTest : public GatewayTest {
     engine::Button* b = node ? node->GetComponent<engine::Button>() : nullptr;
     return b && b->IsInteractable();
   }
-  // Down on one frame, up on the next, at the node's centre; false when it cannot be touched.
-  bool Tap(engine::GameObject* node) {
-    engine::Canvas::ForceUpdateCanvases();
-    if (!node || !node->activeInHierarchy()) return false;
-    const std::optional<engine::Vector2> at = engine::UiQueries::TapPoint(*node);
-    if (!at) return false;
-    Eng().input().InjectPointerDown(*at);
-    Eng().Step();
-    Eng().input().InjectPointerUp(*at);
-    Eng().Step();
-    return true;
-  }
   int LoadedMap() {
     engine::GameObject* level = game::GameManger::level.Get();
     game::Map* map = level ? level->GetComponent<game::Map>() : nullptr;

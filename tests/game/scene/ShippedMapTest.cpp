@@ -5,6 +5,8 @@
 #include "SceneFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextMesh.h"
+#include "game/level/scene/Car_Boar.h"
+#include "game/level/scene/Car_UFO.h"
 #include "game/level/scene/Face.h"
 
 using game::Car;
@@ -84,6 +86,48 @@ TEST_F(ShippedMap, TheOfficerOfEverySkinAnswersHerStatesAndCarriesCuffsGunAndBul
     engine::Object::Destroy(go);
     Eng().Step();
   }
+}
+
+// The special riders as the queue meets them: the boar walks its rider to the barrier and stands,
+// the rider hands the licence down from the saddle; the saucer spins its rim and opens its
+// two-part hatch for the pilot's hand-over.
+TEST_F(ShippedMap, TheBoarAndTheSaucerBringTheirRidersAndOpenForTheHandOver) {
+  engine::LogCapture log;
+  engine::GameObject* target = engine::GameObject::Create("barrier");
+  target->transform()->SetPosition({-4, 0, 0});
+
+  engine::GameObject* boarGo = engine::Resources::Instantiate("Prefab/Car/boar/boar_Boy20");
+  ASSERT_NE(boarGo, nullptr);
+  Eng().Step();
+  auto* boar = boarGo->GetComponent<game::Car_Boar>();
+  ASSERT_TRUE(boar && boar->driver && boar->animator);
+  Peaple* rider = boar->driver.Get();
+  EXPECT_TRUE(rider->IsBoar);
+  EXPECT_EQ(rider->NowState(), Peaple::qizhu) << "astride from the start";
+  boar->MoveTarget(target->transform(), 1.0f, 0, false, nullptr);
+  Run(0.5f);
+  EXPECT_EQ(boar->animator->GetInteger("type"), game::Car_Boar::walk);
+  Run(0.6f);
+  EXPECT_EQ(boar->animator->GetInteger("type"), game::Car_Boar::idle);
+  ExpectNear(boarGo->transform()->position(), target->transform()->position(), 0.01f, "boar at the barrier");
+  boar->WindowDown();
+  EXPECT_EQ(rider->NowState(), Peaple::qizhu_geijiazhao);
+
+  engine::GameObject* ufoGo = engine::Resources::Instantiate("Prefab/Car/ufo/ufo_Girl25");
+  ASSERT_NE(ufoGo, nullptr);
+  Eng().Step();
+  auto* ufo = ufoGo->GetComponent<game::Car_UFO>();
+  ASSERT_TRUE(ufo && ufo->driver && ufo->rotationGo && ufo->window && ufo->window2);
+  EXPECT_TRUE(ufo->driver->IsUFO);
+  const float ring = ufo->rotationGo->localEulerAngles().y;
+  Run(0.5f);
+  EXPECT_GT(std::abs(engine::math::DeltaAngle(ring, ufo->rotationGo->localEulerAngles().y)), 60.0f) << "the rim spins";
+  ufo->WindowDown();
+  Run(2 * game::Car::kWindowTime + 0.1f);
+  EXPECT_LT(engine::math::Angle(ufo->window->localRotation(), engine::math::FromEuler({-150, 0, 0})), 1.0f);
+  EXPECT_LT(engine::math::Angle(ufo->window2->localRotation(), engine::math::FromEuler({-60, 0, 0})), 1.0f);
+  EXPECT_EQ(ufo->driver->NowState(), Peaple::exitCar) << "the pilot reaches out";
+  for (const engine::LogEntry& e : log.Entries()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
 }
 
 // Day 1 as a fresh save plays it: the shipped map, its queue of kit cars with their drivers, the

@@ -22,21 +22,6 @@ class ScreensFixture : public GameFixture {
     engine::Canvas::ForceUpdateCanvases();
   }
 
-  // Down on one frame, up on the next, at the node's centre. False when the node has no place
-  // on screen (inactive, missing or not an interface node).
-  bool Tap(engine::GameObject* node) {
-    if (!node || !node->activeInHierarchy()) return false;
-    const std::optional<engine::Vector2> at = engine::UiQueries::TapPoint(*node);
-    if (!at) return false;
-    TapAt(*at);
-    return true;
-  }
-  void TapAt(engine::Vector2 at) {
-    Eng().input().InjectPointerDown(at);
-    Eng().Step();
-    Eng().input().InjectPointerUp(at);
-    Eng().Step();
-  }
   // Runs frames until the game clock reads `seconds`.
   void RunUntil(double seconds) {
     while (Eng().time().time < seconds - 1e-6) Eng().Step();
