@@ -14,6 +14,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))  # tools/
 import levels  # noqa: E402
 import models  # noqa: E402
+import models.registry  # noqa: E402
+import trunk_items  # noqa: E402
 from templategen import run  # noqa: E402
 
 STOP_X, _, LANE_Z = models.CAR_STOP
@@ -109,37 +111,262 @@ def man_police():
     return make
 
 
-# ---- cars --------------------------------------------------------------------------------------
+# ---- cars ----------------------------------------------------------------------------------------
 
-TRUNKS = {"sedan", "hatchback", "van", "police"}
+TRUNKS = {"sedan", "hatchback", "van"}
+HOODS = {"sedan", "hatchback", "van"}
 CAR_BOX = {"sedan": (1.8, 1.45, 4.5), "hatchback": (1.8, 1.55, 3.9), "van": (2.0, 2.1, 5.0),
            "police": (1.8, 1.45, 4.5)}
+# How far each trunk opens about its hinge (a hatch swings up past level).
+TRUNK_OPEN = {"sedan": 60, "hatchback": 95}
+OUTLINE = {"type": "OutlineHighlight", "enabled": False}
 
 
 def car_fields(style):
     pos, rot = CHECK_CAMERA
-    return {"type": "Car", "ARole": "ARole", "ACamera": "ARole/ACamera", "BRole": "BRole", "BCamera": "BRole/BCamera",
+    fields = {"type": "Car", "ARole": "ARole", "ACamera": "ARole/ACamera", "BRole": "BRole", "BCamera": "BRole/BCamera",
             "window": "window", "windowDownPos": "windowDownPos", "driverParent": "driverParent",
             "wheel": ["wheel1", "wheel2", "wheel3", "wheel4"], "IDF": "IDF", "IDB": "IDB",
             "cutGroup": "cutGroup", "carcutDriverPos": "carcutDriverPos", "bubblePos": "bubblePos",
-            "trunkgameRolePos": "trunkgameRolePos", "trunkgameRoleCamerPos": "trunkgameRoleCamerPos",
-            "FrontTrunkgameRolePos": "FrontTrunkgameRolePos", "FrontTrunkgameRoleCamerPos": "FrontTrunkgameRoleCamerPos",
+            "trunkgameRolePos": "trunkgameRolePos", "trunkgameRoleCamerPos": "trunkgameRolePos/trunkgameRoleCamerPos",
+            "FrontTrunkgameRolePos": "FrontTrunkgameRolePos",
+            "FrontTrunkgameRoleCamerPos": "FrontTrunkgameRolePos/FrontTrunkgameRoleCamerPos",
             "CCameraPostion": list(pos), "CCameraRatotion": list(rot), "matchNumber": 1}
+    if style == "police":  # the chase car keeps the kit's spots
+        fields["trunkgameRoleCamerPos"] = "trunkgameRoleCamerPos"
+        fields["FrontTrunkgameRoleCamerPos"] = "FrontTrunkgameRoleCamerPos"
+    return fields
+
+
+def _child(tree, name):
+    for node in tree["children"]:
+        if node["name"] == name:
+            return node
+    raise ValueError("car has no %s" % name)
+
+
+def _r(v):
+    return [round(x, 4) for x in v]
+
+
+def trunk_type(style):
+    return "TwoTrunk" if style == "van" else "Trunk"
+
+
+def rear_trunk(tree, style):
+    """The trunk door's tap box, glow and `Trunk` (the van: both doors, `TwoTrunk`)."""
+    s = models.STYLES[style]
+    W, L = s.width / 2, s.length / 2
+    door = _child(tree, "trunk")
+    if s.tail == "doors":
+        y0, y1 = s.wheel_r * 0.9, s.roof - 0.06
+        box = {"type": "BoxCollider", "center": _r((W - 0.02, (y0 + y1) / 2, -0.05)), "size": _r((2 * W - 0.04, y1 - y0, 0.14))}
+        comp = {"type": "TwoTrunk", "TrunkGroup": "TrunkGroup", "otherDoor": "otherDoor",
+                "otherdoorOutline": "otherDoor:OutlineHighlight"}
+        _child(tree, "otherDoor")["components"] = [dict(OUTLINE)]
+    elif s.tail == "deck":
+        depth = L - abs(s.rear_z)
+        box = {"type": "BoxCollider", "center": _r((0, -0.03, -depth / 2)), "size": _r((2 * W - 0.04, 0.14, depth))}
+        comp = {"type": "Trunk", "TrunkGroup": "TrunkGroup", "doorOpenAngle": TRUNK_OPEN[style]}
+    else:
+        dz, dy = L - abs(s.roof_rear), (s.roof - 0.02 - s.deck_y) + 0.32
+        box = {"type": "BoxCollider", "center": _r((0, -dy / 2, -dz / 2)), "size": _r((2 * W - 0.06, dy, dz + 0.1))}
+        comp = {"type": "Trunk", "TrunkGroup": "TrunkGroup", "doorOpenAngle": TRUNK_OPEN[style]}
+    door["components"] = [comp, box, dict(OUTLINE)]
+
+
+def smoke(pos):
+    """The grey smoke that rises from a hood waiting for the officer."""
+    return {"name": "hoodSmoke", "active": False, "position": _r(pos),
+            "components": [{"type": "ParticleSystem", "looping": True, "playOnAwake": True, "prewarm": True,
+                            "duration": 2, "startLifetime": [1.4, 2.2], "startSpeed": [0.25, 0.5],
+                            "startSize": [0.22, 0.42], "startColor": [0.72, 0.72, 0.74, 0.55],
+                            "gravityModifier": -0.04, "rateOverTime": 9, "maxParticles": 40,
+                            "shapeRadius": 0.3}]}
+
+
+def hood(tree, style):
+    """The hood's tap box, glow and `FrontTrunk`, the smoke and the two props its games use: the
+    jerrycan beside the front wheel and the engine under the lid."""
+    s = models.STYLES[style]
+    W, L = s.width / 2, s.length / 2
+    lid = _child(tree, "hood")
+    hy = lid["position"][1]
+    depth = L - s.hood_z
+    lid["components"] = [
+        {"type": "FrontTrunk", "smoke": "hoodSmoke", "refuel": "Refuel", "maintenanceEngine": "engine/MaintenanceEngine",
+         "doorOpenAngle": -60},
+        {"type": "BoxCollider", "center": _r((0, (s.hood_front_y - hy) / 2 - 0.02, depth / 2)),
+         "size": _r((2 * W - 0.04, 0.16, depth))},
+        dict(OUTLINE)]
+    engine = _child(tree, "engine")
+    engine.setdefault("children", []).append(
+        {"name": "MaintenanceEngine", "components": [{"type": "MaintenanceEngine"},
+                                                     {"type": "BoxCollider", "center": [0, 0.15, 0], "size": [0.8, 0.3, 0.7]}]})
+    can = trunk_items.mesh_path("jerrycan", trunk_items.jerrycan)
+    tree["children"] += [
+        smoke((0, s.hood_front_y + 0.1, (L + s.hood_z) / 2)),
+        # The jerrycan rides in the engine bay beside the engine, out of sight until the hood opens.
+        {"name": "Refuel", "position": _r((W - 0.27, engine["position"][1], engine["position"][2])),
+         "scale": [0.6, 0.6, 0.6],
+         "components": [{"type": "Refuel"}, {"type": "BoxCollider", "center": [0, 0.2, 0], "size": [0.2, 0.42, 0.36]}],
+         "children": [models.registry.renderer("can", can)]}]
+
+
+def work_spots(tree, style):
+    """Where officer and camera stand for the slider's two ends and for the trunk and hood games.
+    The camera poses are the officer's own (each camera node rides below its officer node): to the
+    officer's side and above, so the trunk or hood is in view beside her rather than behind her."""
+    s = models.STYLES[style]
+    W, L = s.width / 2, s.length / 2
+    names = ("ARole", "BRole", "trunkgameRolePos", "trunkgameRoleCamerPos", "FrontTrunkgameRolePos",
+             "FrontTrunkgameRoleCamerPos")
+    tree["children"] = [n for n in tree["children"] if n["name"] not in names]
+    tree["children"] += [
+        # The slider's front end (the plate and the hood) and rear end (the trunk).
+        models.registry.empty("ARole", pos=(-W - 0.75, 0, L - 0.9), rot=(0, 90, 0), children=[
+            models.registry.empty("ACamera", pos=(-2.4, 1.75, -0.8), rot=(18, 38, 0))]),
+        models.registry.empty("BRole", pos=(-W - 0.75, 0, -L + 0.6), rot=(0, 90, 0), children=[
+            models.registry.empty("BCamera", pos=(0.85, 2.0, -1.5), rot=(20, -14, 0))]),
+        # At the trunk: the officer at its rear corner, the camera behind the car looking down in.
+        models.registry.empty("trunkgameRolePos", pos=(-W - 0.3, 0, -L - 0.2), rot=(0, 60, 0), children=[
+            models.registry.empty("trunkgameRoleCamerPos", pos=(1.4, 2.3, 0.22), rot=(44, -50, 0))]),
+        # At the hood: the same at the front corner, looking back down into the engine bay.
+        models.registry.empty("FrontTrunkgameRolePos", pos=(-W - 0.3, 0, L + 0.2), rot=(0, 120, 0), children=[
+            models.registry.empty("FrontTrunkgameRoleCamerPos", pos=(-1.6, 2.5, 0.0), rot=(46, 50, 0))]),
+    ]
 
 
 def car_tree(style, driver=None, name=None):
-    """The kit's car of `style` with the car's component, its collider and its trunk; `driver` (a
-    person template path) sits below "driverParent"."""
+    """The kit's car of `style` with the car's component, its collider, its trunk and hood; `driver`
+    (a person template path) sits below "driverParent"."""
     tree = models.car(style, "red" if style != "police" else "white", plate="AB123", name=name or style)
     w, h, l = CAR_BOX[style]
     tree["components"] = [car_fields(style), {"type": "BoxCollider", "center": [0, h / 2, 0], "size": [w, h, l]}]
+    if style != "police":
+        work_spots(tree, style)
+        pan = trunk_items.mesh_path("floorPan_" + style, lambda: trunk_items.floor_pan(style))
+        tree["children"].append(models.registry.renderer("floorPan", pan))
     if style in TRUNKS:
-        tree["components"].append({"type": "Trunk", "TrunkGroup": "TrunkGroup"})
+        rear_trunk(tree, style)
+    if style in HOODS:
+        hood(tree, style)
     if driver:
-        for node in tree["children"]:
-            if node["name"] == "driverParent":
-                node.setdefault("children", []).append({"include": driver, "name": "driver"})
+        _child(tree, "driverParent").setdefault("children", []).append({"include": driver, "name": "driver"})
     return tree
+
+
+# ---- what lies in a trunk -------------------------------------------------------------------------
+
+TRUNK_ITEMS = "Prefab/Trunk/"
+HOSTAGE_FACE = {True: 25, False: 25}      # a kidnapped woman / man
+GUNMAN_FACES = [31, 33, 35]
+KIDNAP, SUBMACHINE_GUN = 17, 14           # the people's states (Peaple::State) they start in
+
+
+def _thing(name, mesh_path, item=None, extra=()):
+    """A tappable thing: its mesh, a tap box round it, a glow and, for loose items, `Item`."""
+    lo, hi = trunk_items.MESHES[mesh_path]().bounds()
+    box = {"type": "BoxCollider", "center": _r([(a + b) / 2 for a, b in zip(lo, hi)]),
+           "size": _r([max(0.06, b - a + 0.04) for a, b in zip(lo, hi)])}
+    # The trunk's lid closes over its things: their tap boxes must stay below it.
+    box["size"][1] = round(max(0.04, hi[1] - lo[1] + 0.01), 4)
+    comps = ([dict({"type": "Item"}, **item)] if item is not None else []) + [box, dict(OUTLINE)] + list(extra)
+    return {"name": name, "components": comps, "children": [models.registry.renderer("model", mesh_path)]}
+
+
+def harmless_path(name):
+    return TRUNK_ITEMS + "Items/" + name
+
+
+def contraband_path(k):
+    return TRUNK_ITEMS + "Contraband/%d" % k
+
+
+def item_files():
+    """The loose items, the code case and the bomb as templates of their own."""
+    out = {}
+    for name, make in trunk_items.HARMLESS:
+        out[harmless_path(name)] = (lambda name=name, make=make: dict(
+            _thing(name, trunk_items.mesh_path(name, make), item={}),
+            **{"// what": "A harmless %s: lifted out of the trunk and put back." % name}))
+    for k, (name, make) in trunk_items.CONTRABAND.items():
+        out[contraband_path(k)] = (lambda k=k, name=name, make=make: dict(
+            _thing(name, trunk_items.mesh_path(name, make),
+                   item={"IsContraband": True, "PicId": k, "nameKey": 111000 + k}),
+            **{"// what": "Contraband %d (%s): the pop-up shows Contraband/%d and \"@%d\"." % (k, name, k, 111000 + k)}))
+    out[TRUNK_ITEMS + "CodeCase"] = lambda: {
+        "name": "CodeCase", "// what": "The locked case with its three number wheels; a day may hide contraband in it.",
+        "components": [{"type": "CodeCase"}],
+        "children": [models.registry.renderer("model", trunk_items.mesh_path("codeCase", trunk_items.code_case))]}
+    out[TRUNK_ITEMS + "Bomb"] = lambda: {
+        "name": "Bomb", "// what": "Three red sticks taped to a timer, with the green, purple and yellow wires.",
+        "components": [{"type": "Bomb"}],
+        "children": [models.registry.renderer("model", trunk_items.mesh_path("bomb", trunk_items.bomb))]
+        + [models.registry.renderer("wire_" + c, trunk_items.mesh_path("wire_" + c, lambda h=h: trunk_items.wire(h)),
+                                    pos=(0, 0.175, -0.03 + 0.03 * i))
+           for i, (c, h) in enumerate((("green", "#2e9e44"), ("purple", "#7d3c98"), ("yellow", "#e8c31f")))]}
+    return out
+
+
+def trunk_people():
+    """(woman?, face) of every person who rides in a trunk."""
+    return {(True, HOSTAGE_FACE[True]), (False, HOSTAGE_FACE[False])} | {(False, f) for f in GUNMAN_FACES}
+
+
+def _row(n, spacing=0.5):
+    """Places for n things side by side across the trunk, a little staggered."""
+    return [((i - (n - 1) / 2) * spacing, 0, 0.08 if i % 2 else -0.06) for i in range(n)]
+
+
+def trunk_content(trunk, style, newhelp=False):
+    """The node the day's map puts into a car for its trunk (`TrunkGroup` is pointed at it): the
+    trunk's kind from the level plan's shorthand, laid out in the car's bay."""
+    group = _child(models.car(style), "TrunkGroup")
+    kind = trunk["kind"]
+    things = []
+    if kind == "items":
+        picks = [harmless_path(trunk_items.HARMLESS[i % len(trunk_items.HARMLESS)][0]) for i in range(trunk["harmless"])]
+        if trunk["contraband"]:
+            picks.insert(len(picks) // 2, contraband_path(trunk["contraband"]))
+        spacing = 0.5 if len(picks) < 4 else 0.4
+        for i, (path, pos) in enumerate(zip(picks, _row(len(picks), spacing))):
+            things.append({"include": path, "name": "item%d" % (i + 1), "position": _r(pos),
+                           "rotation": [0, (i * 37) % 30 - 15, 0]})
+    elif kind == "case":
+        case = {"include": TRUNK_ITEMS + "CodeCase", "name": "CodeCase"}
+        if trunk["contraband"]:
+            case["children"] = [{"include": contraband_path(trunk["contraband"]), "name": "Item", "active": False,
+                                 "position": [0, 0.03, 0]}]
+        things.append(case)
+    elif kind == "bomb":
+        things.append({"include": TRUNK_ITEMS + "Bomb", "name": "Bomb"})
+    elif kind == "hostage":
+        # Curled up on her side across the bay, gagged and taped.
+        things.append({"include": person_path(trunk["girl"], HOSTAGE_FACE[trunk["girl"]]), "name": "hostage",
+                       "position": [0.55, 0.02, 0], "rotation": [0, 0, 90], "scale": [0.62, 0.62, 0.62],
+                       "overrides": {":Peaple": {"IsKidnap": True, "StartState": KIDNAP}}})
+    elif kind == "gunmen":
+        for i, pos in enumerate(_row(trunk["count"], 0.55)):
+            things.append({"include": person_path(False, GUNMAN_FACES[i % len(GUNMAN_FACES)]), "name": "gunman%d" % (i + 1),
+                           "layer": "scoundrel", "position": _r(pos), "rotation": [0, 180, 0],
+                           "scale": [0.7, 0.7, 0.7],
+                           "components": [{"type": "BoxCollider", "center": [0, 0.9, 0], "size": [0.6, 1.8, 0.5]}],
+                           "overrides": {":Peaple": {"IsScoundrel": True, "StartState": SUBMACHINE_GUN}}})
+    if newhelp:
+        things.append({"name": "newhelp", "position": [0, 0.45, 0]})
+    node = {"name": "trunkContent", "position": group["position"]}
+    if things:
+        node["children"] = things
+    return node
+
+
+def trunk_overrides(style, car_path, newhelp=False):
+    """The car include's overrides that hand its trunk the content node at `car_path`/trunkContent."""
+    fields = {"TrunkGroup": car_path + "/trunkContent"}
+    if newhelp:
+        fields["newhelp"] = car_path + "/trunkContent/newhelp"
+    return {"trunk:" + trunk_type(style): fields}
 
 
 def car_with_driver_path(style, girl, head):
@@ -248,8 +475,60 @@ def files():
         out[person_path(girl, face)] = person(girl, face)
         out[car_with_driver_path(style, girl, face)] = (
             lambda style=style, girl=girl, face=face: car_tree(style, person_path(girl, face), name=style))
+    for girl, face in sorted(trunk_people() | passengers()):
+        out.setdefault(person_path(girl, face), person(girl, face))
+    out.update(item_files())
     return out
 
 
+def passengers():
+    """(woman?, face) of every passenger the level table seats."""
+    out = set()
+    for row in levels.all_maps().values():
+        if row["family"] != "day":
+            continue
+        for i, line in enumerate(row["cars"]):
+            c = levels.parse_car(line)
+            if c["sick"] in ("W", "M"):
+                out.add((c["sick"] == "W", passenger_face(i + 1)))
+    return out
+
+
+def passenger_face(index):
+    return 20 + index
+
+
+def passenger(sick, index, style):
+    """A passenger of sex `sick` ("W"/"M") in the front seat beside the driver of queue place
+    `index`; outside "driverParent", so the driver stays the car's first person."""
+    girl = sick == "W"
+    seat = _child(models.car(style), "driverParent")["position"] if style else [-0.38, 0.05, 0]
+    return {"include": person_path(girl, passenger_face(index)), "name": "passenger",
+            "position": _r((-seat[0], seat[1], seat[2]))}
+
+
+def write_meshes(argv):
+    """Writes (or with --check compares) the trunk's and hood's meshes, in the kit's compact form."""
+    from models import geom
+    from templategen import ROOT
+    stale = []
+    for path, make in trunk_items.mesh_files().items():
+        text = geom.dumps(make())
+        file = os.path.join(ROOT, path + ".json")
+        if "--check" in argv:
+            if not os.path.exists(file) or open(file, encoding="utf-8").read() != text:
+                stale.append(path)
+            continue
+        os.makedirs(os.path.dirname(file), exist_ok=True)
+        with open(file, "w", encoding="utf-8") as f:
+            f.write(text)
+    if stale:
+        print("out of date: " + ", ".join(stale))
+        return 1
+    return 0
+
+
 if __name__ == "__main__":
-    sys.exit(run(files()))
+    # Building the templates registers the meshes they draw.
+    code = run(files())
+    sys.exit(code or write_meshes(sys.argv))

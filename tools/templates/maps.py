@@ -9,11 +9,11 @@ A map is its family's base template with the map's own data on top:
     Prefab/Map/map7        include Prefab/Map/Parts/MapBase  (Map id 7)
                            carListGo/car1..carN              one node per car, in queue order:
                                model    the car model          driver   the driver's person
-                               trunk    what lies in the trunk hood     the hood work props
+                               trunkContent  what lies in the trunk (checkpoint_content's)
                                passenger                       (the car's line of the table as "//car")
                            parked/park1..                    cars that stand for show
 
-Each kind of thing is built in one function below (`car`, `driver`, `trunk_content`, ...); extend
+Each kind of thing is built in one function below (`car`, `driver`, `kit_car`, ...); extend
 those when the scene classes read more of the table."""
 import os
 import sys
@@ -64,69 +64,6 @@ def standalone_base():
     parked car."""
     return include(MAP_BASE, name="StandAloneMap", children=[
         node("parked", children=[parked_car(1)])])
-
-
-def trunk_parts():
-    """The trunk contents, each under TrunkGroup of a car; maps switch off what they do not use."""
-    def items(n, colors=("#C8A165", "#8FA8C8", "#B5B5B5")):
-        return [mesh("item%d" % (i + 1), "Cube", colors[i], pos=(0.3 * i - 0.3, 0.15, 0), scale=(0.25, 0.25, 0.25))
-                for i in range(n)]
-    def person(girl, name):
-        return include("Models/People/Girl/Girl1" if girl else "Models/People/Boy/Boy1", name=name)
-    return {
-        PARTS + "/Trunk/T_empty": lambda: node("T_empty"),
-        PARTS + "/Trunk/T_harmless": lambda: node("T_harmless", children=items(3)),
-        PARTS + "/Trunk/T_contra": lambda: node("T_contra", children=items(3) + [
-            mesh("contraband", "Cube", "#D9342B", pos=(0, 0.2, 0.3), scale=(0.3, 0.2, 0.2))]),
-        PARTS + "/Trunk/T_case": lambda: node("T_case", children=[
-            mesh("case", "Cube", "#3B3B3B", pos=(0, 0.2, 0), scale=(0.6, 0.25, 0.4)),
-            node("Item", active=False),
-            node("KeyBoards", children=[empty("KeyBoard%d" % k) for k in range(1, 4)])]),
-        PARTS + "/Trunk/T_bomb": lambda: node("T_bomb", children=[
-            mesh("bomb", "Cube", "#4A4A2A", pos=(0, 0.2, 0), scale=(0.5, 0.3, 0.3)),
-            node("DownLead", children=[mesh("wire_" + c, "Cylinder", hexa, pos=(0.1 * i - 0.1, 0.4, 0),
-                                            scale=(0.03, 0.15, 0.03))
-                                       for i, (c, hexa) in enumerate(
-                                           [("green", "#2E9E44"), ("purple", "#7D3C98"), ("yellow", "#E8C31F")])])]),
-        PARTS + "/Trunk/T_hostage_W": lambda: node("T_hostage_W", children=[person(True, "hostage")]),
-        PARTS + "/Trunk/T_hostage_M": lambda: node("T_hostage_M", children=[person(False, "hostage")]),
-        PARTS + "/Trunk/T_gunmen": lambda: node("T_gunmen", children=[
-            node("gunman%d" % i, layer="scoundrel", children=[include("Models/People/Boy/Boy%d" % (30 + i), name="model")])
-            for i in range(1, 4)]),
-    }
-
-
-def hood_part():
-    return node("FrontTrunk", children=[
-        mesh("smoke", "Sphere", "#DDDDDD", pos=(0, 0.8, 0), scale=(0.5, 0.5, 0.5), active=False),
-        mesh("Refuel", "Cylinder", "#C0392B", pos=(-0.3, 0.5, 0), scale=(0.15, 0.2, 0.15), active=False),
-        mesh("MaintenanceEngine", "Cube", "#7F8C8D", pos=(0.3, 0.5, 0), scale=(0.3, 0.2, 0.3), active=False)])
-
-
-# ---- one car ------------------------------------------------------------------------------------
-
-def trunk_content(trunk):
-    """The trunk's sub-template and the overrides that make it this trunk."""
-    kind = trunk["kind"]
-    if kind == "empty":
-        return include(PARTS + "/Trunk/T_empty", name="content")
-    if kind == "items":
-        part = "T_contra" if trunk["contraband"] else "T_harmless"
-        off = {"item%d" % i: {"active": False} for i in range(trunk["harmless"] + 1, 4)}
-        if trunk["contraband"]:
-            off["contraband"] = {"name": "contraband%d" % trunk["contraband"]}
-        return include(PARTS + "/Trunk/" + part, name="content", overrides=off or None)
-    if kind == "case":
-        over = {"Item": {"active": True, "name": "Item%d" % trunk["contraband"]}} if trunk["contraband"] else None
-        return include(PARTS + "/Trunk/T_case", name="content", overrides=over)
-    if kind == "bomb":
-        return include(PARTS + "/Trunk/T_bomb", name="content")
-    if kind == "hostage":
-        return include(PARTS + "/Trunk/T_hostage_" + ("W" if trunk["girl"] else "M"), name="content")
-    if kind == "gunmen":
-        off = {"gunman%d" % i: {"active": False} for i in range(trunk["count"] + 1, 4)}
-        return include(PARTS + "/Trunk/T_gunmen", name="content", overrides=off or None)
-    raise ValueError(kind)
 
 
 # ---- the special riders ------------------------------------------------------------------------
@@ -220,6 +157,8 @@ def kit_car(c, index, map_id):
     the day's matchNumber, a paint and the driver's card and behaviour."""
     style = checkpoint_content.TABLE_STYLES[c["model"]]
     overrides = {":Car": {"matchNumber": c["match"]}, "driverParent/driver:Peaple": driver_fields(c, index)}
+    if c["trunk"]:
+        overrides.update(checkpoint_content.trunk_overrides(style, "carListGo/car%d" % index, c["newhelp"]))
     overrides.update(checkpoint_content.paint_overrides(style, PAINTS[(map_id * 5 + index * 7) % len(PAINTS)]))
     return include(checkpoint_content.car_with_driver_path(style, c["girl"], levels.portrait(c, index)),
                    name="car%d" % index, overrides=overrides)
@@ -229,14 +168,12 @@ def car(line, index, map_id=0):
     """Car `index` (1-based) of a queue: its model, driver, trunk, hood and passenger."""
     c = levels.parse_car(line)
     children = []
-    if c["trunk"]:
-        children.append(node("trunk", children=[trunk_content(c["trunk"])]))
-    if c["hood"]:
-        children.append(node("hood", children=[include(PARTS + "/FrontTrunk", name="FrontTrunk")]))
+    # The trunk's content and the passenger are checkpoint_content's; the kit car carries its hood.
+    style = checkpoint_content.TABLE_STYLES.get(c["model"])
+    if c["trunk"] and style:
+        children.append(checkpoint_content.trunk_content(c["trunk"], style, c["newhelp"]))
     if c["sick"] in ("W", "M"):
-        folder = "Girl" if c["sick"] == "W" else "Boy"
-        children.append(node("passenger", children=[include("Models/People/%s/%s%d" % (folder, folder, 20 + index),
-                                                                name="Peaple")]))
+        children.append(checkpoint_content.passenger(c["sick"], index, style))
     pos = (checkpoint_content.STOP_X + QUEUE_GAP * index, 0, checkpoint_content.LANE_Z)
     n = rider_car(c, index) if c["model"] in RIDERS else kit_car(c, index, map_id)
     n.update({"position": list(pos), "rotation": list(checkpoint_content.HEADING)})
@@ -319,9 +256,7 @@ def map_template(map_id, row):
 FILES = {
     MAP_BASE: map_base,
     STANDALONE_BASE: standalone_base,
-    PARTS + "/FrontTrunk": hood_part,
 }
-FILES.update(trunk_parts())
 # The riders' people: the checkpoint content writes the people of the kit cars; those who only
 # ride a boar or a saucer are written here.
 _PEOPLE = set(checkpoint_content.files())

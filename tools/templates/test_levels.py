@@ -145,9 +145,11 @@ class GeneratedMaps(unittest.TestCase):
         queue = [c for c in m["children"] if c["name"] == "carListGo"][0]["children"]
         self.assertEqual([c["name"] for c in queue], ["car1", "car2", "car3"])
         self.assertEqual([c["//car"] for c in queue], levels.MAPS[2]["cars"])
-        trunk = [c for c in queue[0]["children"] if c["name"] == "trunk"][0]["children"][0]
-        self.assertEqual(trunk["include"], "Prefab/Map/Parts/Trunk/T_harmless")
-        self.assertEqual(trunk["overrides"], {"item3": {"active": False}})
+        trunk = [c for c in queue[0]["children"] if c["name"] == "trunkContent"][0]
+        self.assertEqual([t["include"] for t in trunk["children"] if "include" in t],
+                         ["Prefab/Trunk/Items/suitcase", "Prefab/Trunk/Items/bag"])
+        self.assertEqual(queue[0]["overrides"]["trunk:Trunk"],
+                         {"TrunkGroup": "carListGo/car1/trunkContent", "newhelp": "carListGo/car1/trunkContent/newhelp"})
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include "game/level/scene/Car_Boar.h"
 #include "game/level/scene/Car_UFO.h"
 #include "game/level/scene/Face.h"
+#include "game/level/scene/Item.h"
 #include "game/level/scene/FrontTrunk.h"
 #include "game/level/scene/ManPolice.h"
 #include "game/level/scene/Map.h"
@@ -18,6 +19,7 @@
 #include "game/level/scene/Story_3.h"
 #include "game/level/scene/Trunk.h"
 #include "game/level/scene/TrunkTap.h"
+#include "game/level/scene/TwoTrunk.h"
 #include "game/level/scene/Woman.h"
 
 namespace game {
@@ -41,6 +43,8 @@ void RegisterTypes_level_scene() {
   engine::TypeRegistry::Add<ManPolice>();
   engine::TypeRegistry::Add<Trunk>();
   engine::TypeRegistry::Add<FrontTrunk>();
+  engine::TypeRegistry::Add<TwoTrunk>();
+  engine::TypeRegistry::Add<Item>();
 }
 
 }  // namespace game
