@@ -296,7 +296,7 @@ class DayTest : public GameFixture {
           game::GameResult* r = Result();
           if (!r) return true;
           for (engine::GameObject* b : {r->vqCollect(), r->vqclam(), r->vqAccelerateNoThanks(), r->vqNewSkinNoThank(),
-                                        r->vqToolToSkinNoThank(), r->vqnext(), r->vqreplay()})
+                                        r->vqToolToSkinNoThank(), r->vqgetit(), r->vqnext(), r->vqreplay()})
             if (Usable(b)) {
               Tap(b);
               break;
