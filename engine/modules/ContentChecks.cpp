@@ -40,6 +40,7 @@ void RegisterContentChecks() {
   const auto picture = [](const json& v) { return v.is_string() ? PictureFault(v.get<std::string>()) : std::string(); };
   ContentLint::AddFieldCheck("Image", "sprite", picture);
   ContentLint::AddFieldCheck("SpriteRenderer", "sprite", picture);
+  ContentLint::AddFieldCheck("ParticleSystem", "sprite", picture);
   const auto mesh = Loads([](const std::string& p) { Mesh::Load(p); });
   ContentLint::AddFieldCheck("MeshFilter", "mesh", mesh);
   ContentLint::AddFieldCheck("SkinnedMeshRenderer", "mesh", mesh);

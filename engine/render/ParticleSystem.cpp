@@ -41,6 +41,7 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
       .Field("startSpeed", &ParticleSystem::startSpeed)
       .Field("startSize", &ParticleSystem::startSize)
       .Field("startColor", &ParticleSystem::startColor)
+      .Field("sprite", &ParticleSystem::sprite)
       .Field("gravityModifier", &ParticleSystem::gravityModifier)
       .Property("worldSpace", &ParticleSystem::worldSpace, &ParticleSystem::SetWorldSpace)
       .Field("maxParticles", &ParticleSystem::maxParticles)

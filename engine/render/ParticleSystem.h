@@ -8,6 +8,7 @@
 // system moves on from. Random picks come from the engine's seeded source, so runs repeat.
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -40,6 +41,8 @@ class ParticleSystem : public Component {
   MinMax startSpeed{5};
   MinMax startSize{1};
   Color startColor = Color::White();
+  // A picture each particle shows (tinted by its colour); a soft round dot when empty.
+  std::string sprite;
   float gravityModifier = 0;
   SimulationSpace simulationSpace = SimulationSpace::Local;
   int maxParticles = 1000;

@@ -7,7 +7,7 @@ so that the interface tints them; everything else carries its own colours. A sli
 keeps a quarter of its short side unstretched at each edge, so its corners and its darker
 bottom edge stay inside that quarter."""
 import math
-from raster import (Canvas, hexc, shade, circle, ellipse, rect, line, polygon, arc, ring,
+from raster import (Canvas, hexc, shade, mix, circle, ellipse, rect, line, polygon, arc, ring,
                     union, subtract, intersect, rotate, translate)
 from icons import Pen, INK
 
@@ -447,6 +447,232 @@ def wanted_paper(c):
         c.fill(ellipse(60 + 80 * k, 420 - 6 * (k % 2), 22, 6), hexc("c8b37e"), alpha=0.5)
 
 
+# ---- the screens' kit: buttons, dialogs, ribbons, bars -----------------------------------------
+
+def button(c):
+    """A pressable button: a glossy face over a darker bottom edge of 10 px (tinted in use)."""
+    c.fill(rect(0, 2, 96, 96, 22), grey(0.55))
+    c.fill(rect(0, 0, 96, 86, 22), grey(0.9))
+    c.fill(rect(0, 0, 96, 44, 22), WHITE)
+    c.fill(rect(0, 24, 96, 48), WHITE)
+    c.fill(rect(12, 6, 84, 14, 4), WHITE, alpha=0.6)
+
+
+def dialog(c):
+    """A dialog's sheet: an ink rim, a pale face and a deeper bottom edge (128x128: 32 px
+    corners), tinted to paper cream or a colour in use."""
+    c.fill(rect(0, 4, 128, 128, 30), (0, 0, 0), alpha=0.25)
+    c.fill(rect(2, 2, 126, 122, 28), grey(0.62), outline=INK, ow=2)
+    c.fill(rect(7, 7, 121, 110, 23), WHITE)
+
+
+def round_button(c):
+    """A round button with its darker lower rim (128x128, tinted in use)."""
+    c.fill(circle(64, 70, 58), grey(0.55))
+    c.fill(circle(64, 62, 58), grey(0.9))
+    c.fill(intersect(circle(64, 62, 58), rect(0, 0, 128, 62)), WHITE)
+    c.fill(ellipse(64, 24, 30, 9), WHITE, alpha=0.6)
+
+
+def ribbon_end(c, left):
+    """One tail of a title ribbon: a folded-under end with a notch, darker than the band."""
+    body = polygon([(0, 18), (96, 18), (96, 110), (0, 110), (30, 64)]) if left else \
+        polygon([(0, 18), (96, 18), (66, 64), (96, 110), (0, 110)])
+    c.fill(body, grey(0.62))
+    fold = polygon([(64, 0), (96, 18), (64, 18)]) if left else polygon([(32, 0), (32, 18), (0, 18)])
+    c.fill(fold, grey(0.38))
+
+
+def ribbon_left(c):
+    ribbon_end(c, True)
+
+
+def ribbon_right(c):
+    ribbon_end(c, False)
+
+
+def dot(c):
+    c.fill(circle(32, 32, 28), WHITE)
+
+
+def knob(c):
+    """A switch's knob: a white disc with a soft drop under it."""
+    c.fill(circle(64, 70, 56), (0, 0, 0), alpha=0.22)
+    c.fill(circle(64, 62, 56), WHITE, outline=grey(0.7), ow=2)
+    c.fill(circle(64, 66, 40), grey(0.93))
+    c.fill(circle(64, 58, 40), WHITE)
+
+
+def needle(c):
+    """The wheel's pointer: a tapered white needle with an ink edge (its hub is a picture of its own,
+    so that stretching the needle keeps the hub round)."""
+    c.fill(polygon([(16, 6), (28, 212), (4, 212)]), WHITE, outline=INK, ow=3)
+
+
+def backdrop(c):
+    """The full-screen backdrop of the loading screen: police navy deepening downwards, soft rays
+    from above and the silhouette of a city on the horizon."""
+    c.gradient(rect(0, 0, c.w, c.h), hexc("2f6fd0"), hexc("10234a"))
+    for k in range(9):
+        a0, a1 = math.radians(40 + k * 12), math.radians(45 + k * 12)
+        c.fill(polygon([(c.w / 2, -40), (c.w / 2 + 900 * math.cos(a0), -40 + 900 * math.sin(a0)),
+                        (c.w / 2 + 900 * math.cos(a1), -40 + 900 * math.sin(a1))]), WHITE, alpha=0.05)
+    x = 0
+    k = 0
+    while x < c.w:
+        w = 18 + (k * 7) % 20
+        h = 40 + (k * 29) % 70
+        c.fill(rect(x, c.h * 0.62 - h, x + w, c.h), hexc("0c1a38"), alpha=0.8)
+        x += w + 2
+        k += 1
+    c.fill(rect(0, c.h * 0.62, c.w, c.h), hexc("0c1a38"))
+    c.fill(rect(0, c.h * 0.62 + 2, c.w, c.h * 0.62 + 5), hexc("ffcc33"), alpha=0.35)
+
+
+def person(c):
+    """The no-internet overlay's puzzled player, chest up: a blue shirt, brown hair, raised brows
+    and a small worried mouth."""
+    skin, hair, shirt = hexc("f2c9a0"), hexc("6b4226"), BLUE
+    c.fill(rect(20, 210, 236, 330, 70), shirt, outline=INK, ow=5)
+    c.fill(polygon([(100, 206), (128, 250), (156, 206)]), hexc("dfe9f7"), outline=INK, ow=3)
+    c.fill(rect(108, 170, 148, 214, 10), shade(skin, 0.88), outline=INK, ow=4)
+    c.fill(ellipse(128, 118, 70, 80), skin, outline=INK, ow=5)
+    c.fill(ellipse(58, 122, 12, 18), skin, outline=INK, ow=4)
+    c.fill(ellipse(198, 122, 12, 18), skin, outline=INK, ow=4)
+    c.fill(subtract(ellipse(128, 84, 76, 54), rect(40, 92, 216, 160)), hair, outline=INK, ow=4)
+    for x in (102, 154):
+        c.fill(circle(x, 122, 9), INK)
+        c.fill(circle(x + 3, 119, 3), WHITE)
+        c.fill(line(x - 14, 98 - (x - 128) * 0.12, x + 12, 94 + (x - 128) * 0.12, 5), hair)
+    c.fill(arc(128, 170, 16, 200, 340, 5), INK)
+    c.fill(ellipse(82, 148, 10, 6), hexc("f0a08a"), alpha=0.6)
+    c.fill(ellipse(174, 148, 10, 6), hexc("f0a08a"), alpha=0.6)
+
+
+def curtain(c):
+    """The skin house's curtain: deep navy velvet hanging in soft rounded folds, darker towards its
+    foot, with a gold hem."""
+    light, deep = hexc("2f5a9c"), hexc("0d1c3c")
+
+    def velvet(x, y):
+        fold = 0.5 + 0.5 * math.cos(2 * math.pi * x / (c.w / 8.0))
+        return mix(deep, light, (0.25 + 0.75 * fold ** 1.5) * (1.0 - 0.35 * y / c.h))
+    c.fill(rect(0, 0, c.w, c.h), velvet)
+    c.fill(rect(0, c.h - 10, c.w, c.h), YELLOW)
+    c.fill(rect(0, c.h - 14, c.w, c.h - 11), shade(YELLOW, 0.7))
+
+
+def car_side(c):
+    """The loading screen's police car from the side without its wheels (they turn on their own)."""
+    c.fill(ellipse(128, 118, 118, 8), (0, 0, 0), alpha=0.2)
+    body = union(rect(8, 56, 248, 108, 20), polygon([(52, 60), (84, 16), (176, 16), (210, 60)]))
+    c.fill(body, WHITE, outline=INK, ow=5)
+    c.fill(rect(8, 74, 248, 90), NAVY)
+    c.fill(polygon([(66, 56), (92, 24), (126, 24), (126, 56)]), hexc("bfe3ff"), outline=INK, ow=3)
+    c.fill(polygon([(136, 56), (136, 24), (170, 24), (196, 56)]), hexc("bfe3ff"), outline=INK, ow=3)
+    c.fill(rect(106, 4, 150, 18, 5), RED, outline=INK, ow=3)
+    c.fill(rect(128, 4, 150, 18, 5), BLUE)
+    c.fill(rect(236, 62, 250, 74, 4), YELLOW)
+    c.fill(rect(6, 62, 18, 74, 4), RED)
+
+
+def wheel(c):
+    c.fill(circle(32, 32, 30), hexc("2a2d33"), outline=INK, ow=2)
+    c.fill(circle(32, 32, 15), STEEL)
+    for k in range(5):
+        a = math.radians(k * 72)
+        c.fill(circle(32 + 9 * math.cos(a), 32 + 9 * math.sin(a), 3), DARK)
+
+
+def puff(c):
+    for (x, y, r) in ((26, 36, 20), (44, 28, 22), (40, 44, 16)):
+        c.fill(circle(x, y, r), WHITE, alpha=0.85)
+
+
+def icon_play(p):
+    """Play a video: a film screen with a bold play sign."""
+    p(rect(20, 46, 236, 210, 30), WHITE, ow=7)
+    p.flat(rect(34, 60, 222, 196, 20), hexc("38b24a"))
+    p(polygon([(104, 84), (104, 172), (178, 128)]), WHITE, ow=5)
+
+
+def icon_close(p):
+    """The close cross, white on whatever round button carries it."""
+    bar = rect(44, 108, 212, 148, 20)
+    p(union(rotate(bar, 128, 128, 45), rotate(bar, 128, 128, -45)), WHITE, ow=9)
+
+
+def arrow(p, right):
+    pts = [(84, 36), (190, 128), (84, 220), (58, 190), (128, 128), (58, 66)]
+    if not right:
+        pts = [(256 - x, y) for x, y in pts]
+    p(polygon(pts), WHITE, ow=8)
+
+
+def icon_arrow_left(p):
+    arrow(p, False)
+
+
+def icon_arrow_right(p):
+    arrow(p, True)
+
+
+def icon_lock(p):
+    p(subtract(rect(70, 28, 186, 150, 58), rect(96, 54, 160, 150, 32)), STEEL, ow=6)
+    p(rect(44, 112, 212, 232, 24), YELLOW, ow=6)
+    p.flat(circle(128, 160, 16), DARK)
+    p.flat(rect(120, 166, 136, 200, 6), DARK)
+
+
+def icon_star(p):
+    p(polygon(star(128, 134, 112, 50, 5)), YELLOW, ow=7)
+    p.flat(polygon(star(128, 134, 70, 32, 5)), hexc("fff2b8"))
+
+
+def icon_speaker(p):
+    p(union(rect(28, 92, 92, 164, 10), polygon([(70, 96), (150, 34), (150, 222), (70, 160)])), WHITE, ow=7)
+    for r in (40, 76):
+        p(arc(150, 128, r, -50, 50, 16), WHITE, ow=5)
+
+
+def icon_music(p):
+    p(union(polygon([(96, 60), (214, 28), (214, 66), (96, 98)]), rect(96, 60, 114, 196), rect(196, 34, 214, 170)),
+      WHITE, ow=6)
+    p(ellipse(82, 196, 38, 28), WHITE, ow=6)
+    p(ellipse(182, 170, 38, 28), WHITE, ow=6)
+
+
+def icon_vibrate(p):
+    p(rect(82, 30, 174, 226, 18), WHITE, ow=7)
+    p.flat(rect(96, 52, 160, 194, 6), hexc("8fb3e8"))
+    for side in (-1, 1):
+        for k, r in enumerate((74, 104)):
+            x = 128 + side * r
+            pts = [(x, 84), (x + side * 14, 104), (x, 124), (x + side * 14, 144), (x, 164)]
+            for a, b in zip(pts, pts[1:]):
+                p(line(a[0], a[1], b[0], b[1], 8), WHITE, ow=3)
+
+
+def icon_nosignal(p):
+    """A phone whose signal bars are struck through: no internet."""
+    p(rect(66, 20, 190, 236, 20), DARK, ow=6)
+    p.flat(rect(80, 44, 176, 200, 6), hexc("bfe3ff"))
+    for k in range(4):
+        x = 92 + 20 * k
+        p.flat(rect(x, 160 - 24 * k, x + 12, 176, 3), STEEL)
+    p(line(86, 76, 172, 174, 16), RED, ow=4)
+
+
+def icon_finger(p):
+    """The tutorial's pointing hand: the index finger up, the others folded."""
+    skin = hexc("f7d2b0")
+    hand = union(line(112, 34, 112, 150, 40), rect(70, 120, 200, 226, 34), line(150, 130, 150, 150, 36),
+                 line(182, 138, 182, 156, 32), line(80, 190, 50, 150, 30))
+    p(hand, skin, ow=7)
+    p.flat(rect(100, 38, 124, 60, 8), hexc("fff0e2"))
+    p(rect(70, 214, 200, 246, 8), BLUE, ow=6)
+
+
 def _draw(fn, w, h):
     def make():
         c = Canvas(w, h)
@@ -498,6 +724,31 @@ PICTURES = {
     "icon_gavel": _icon(icon_gavel),
     "icon_cuffs": _icon(icon_cuffs),
     "icon_radio": _icon(icon_radio),
+    "button": _draw(button, 96, 96),
+    "dialog": _draw(dialog, 128, 128),
+    "round": _draw(round_button, 128, 128),
+    "ribbon_left": _draw(ribbon_left, 96, 128),
+    "ribbon_right": _draw(ribbon_right, 96, 128),
+    "dot": _draw(dot, 64, 64),
+    "knob": _draw(knob, 128, 128),
+    "needle": _draw(needle, 32, 216),
+    "backdrop": _draw(backdrop, 270, 480),
+    "curtain": _draw(curtain, 256, 256),
+    "person": _draw(person, 256, 336),
+    "car_side": _draw(car_side, 256, 128),
+    "wheel": _draw(wheel, 64, 64),
+    "puff": _draw(puff, 64, 64),
+    "icon_play": _icon(icon_play, shadow=False),
+    "icon_close": _icon(icon_close, shadow=False),
+    "icon_arrow_left": _icon(icon_arrow_left, shadow=False),
+    "icon_arrow_right": _icon(icon_arrow_right, shadow=False),
+    "icon_lock": _icon(icon_lock),
+    "icon_star": _icon(icon_star, shadow=False),
+    "icon_speaker": _icon(icon_speaker, shadow=False),
+    "icon_music": _icon(icon_music, shadow=False),
+    "icon_vibrate": _icon(icon_vibrate, shadow=False),
+    "icon_nosignal": _icon(icon_nosignal),
+    "icon_finger": _icon(icon_finger, shadow=False),
 }
 
 

@@ -78,9 +78,11 @@ def image(color, touch=True, **extra):
     return c
 
 
-def text(value, size=48, color="#FFFFFF", align="MiddleCenter", touch=True):
-    """A Text component."""
+def text(value, size=48, color="#FFFFFF", align="MiddleCenter", touch=True, font=None):
+    """A Text component; `font` is a font file (the interface font when absent)."""
     c = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}
+    if font:
+        c["font"] = font
     if not touch:
         c["raycastTarget"] = False
     return c
@@ -92,10 +94,10 @@ def outline_of(style=True):
 
 
 def label(name, value, size=48, color="#FFFFFF", node_rect=None, outline=None, align="MiddleCenter",
-          fitter=False, children=None, active=True):
+          fitter=False, children=None, active=True, font=None):
     """A text node that never takes touches, so a tap on a label reaches its button. Nodes named
     after a text key ("@1082") get their text from the text table when the screen opens."""
-    comps = [{"type": "CanvasRenderer"}, text(value, size, color, align, touch=False)]
+    comps = [{"type": "CanvasRenderer"}, text(value, size, color, align, touch=False, font=font)]
     if outline:
         comps.append(outline_of(outline))
     if fitter:
@@ -122,6 +124,94 @@ def button(name, color, node_rect, sound=True, video=False, children=None, activ
         comps.append({"type": "VideoButton"})
     comps += extra or []
     return node(name, node_rect, comps, children, active)
+
+
+# ---- the interface kit ---------------------------------------------------------------------------
+# The casual look every screen shares: pictures from "UIKit/" (tools/assetgen/uikit.py) tinted by
+# the palette, bold outlined titles and numbers, buttons that carry a picture and a word.
+
+NAVY, BLUE, YELLOW, GREEN, RED = "#1F3A68", "#2F6FD0", "#FFCC33", "#38B24A", "#E04040"
+CREAM, INK, WHITE, ORANGE, GOLD = "#F3EAD6", "#1D1A1A", "#FFFFFF", "#F08A24", "#FFCC33"
+# Titles, buttons and numbers; body text stays in the interface font.
+BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+# The dark edge under bright words that sit on a picture.
+EDGE = {"effectColor": "#1D1A1ACC", "effectDistance": [3, -3]}
+SOFT_EDGE = {"effectColor": "#00000066", "effectDistance": [2, -2]}
+
+
+def kit(name):
+    """The path of an interface-kit picture."""
+    return "UIKit/" + name
+
+
+def title(name, value, size=64, color=WHITE, node_rect=None, align="MiddleCenter", edge=True, active=True,
+          children=None, fitter=False):
+    """A bold word for titles, buttons and numbers, with a dark edge when `edge` (True, False or
+    an Outline's fields)."""
+    return label(name, value, size, color, node_rect, outline=(EDGE if edge is True else edge) or None,
+                 align=align, fitter=fitter, children=children, active=active, font=BOLD)
+
+
+def icon(name, sprite, node_rect, color=WHITE, children=None, active=True, animated=None, extra=None):
+    """A kit picture (or any picture path with a "/") drawn whole, at its own proportions."""
+    path = sprite if "/" in sprite else kit(sprite)
+    return picture(name, color, node_rect, animated=animated, children=children, active=active, extra=extra,
+                   sprite=path, preserveAspect=True)
+
+
+def _dress(n, sprite, sliced):
+    """Puts a kit picture on a node's Image."""
+    for c in n["components"]:
+        if c["type"] == "Image":
+            c["sprite"] = kit(sprite)
+            if sliced:
+                c["imageType"] = "Sliced"
+    return n
+
+
+def kit_button(name, color, node_rect, children=None, shape="button", sound=True, video=False, active=True,
+               extra=None):
+    """A pressable button in `color`: the sliced "button" picture with its darker bottom edge, or
+    the "round" one drawn whole. Its picture and its word are its children."""
+    n = button(name, color, node_rect, sound=sound, video=video, children=children, active=active, extra=extra)
+    return _dress(n, shape, sliced=(shape != "round"))
+
+
+def kit_panel(name, color, node_rect, children=None, shape="dialog", active=True, animated=None, extra=None,
+              touch=False):
+    """A rounded sheet in `color` (sliced): "dialog" has an ink rim and a deep edge, "panel" a
+    light one, "panel_flat" none. A touchable panel takes the taps that fall on it."""
+    if touch:
+        n = node(name, node_rect, [{"type": "CanvasRenderer"}, image(color)] + list(extra or []), children, active)
+    else:
+        n = picture(name, color, node_rect, animated=animated, children=children, active=active, extra=extra)
+    return _dress(n, shape, sliced=True)
+
+
+def ribbon(name, color, node_rect, children=None, active=True, animated=None):
+    """A title ribbon: a band in `color` with a folded tail at each end; its words are its children."""
+    w, h = node_rect["sizeDelta"]
+    tails = [icon(name + "TailL", "ribbon_left", rect((0, 0.5), pivot=(1, 0.5), size=(h * 0.75, h), pos=(h * 0.3, -h * 0.14)),
+                  color=color),
+             icon(name + "TailR", "ribbon_right", rect((1, 0.5), pivot=(0, 0.5), size=(h * 0.75, h), pos=(-h * 0.3, -h * 0.14)),
+                  color=color)]
+    return kit_panel(name, color, node_rect, tails + list(children or []), shape="button", active=active,
+                     animated=animated)
+
+
+def counter(name, icon_name, value_name, node_rect, value="0", size=56, active=True):
+    """The money counter of the screens: a dark rounded pill, the coin at its left, the amount."""
+    h = node_rect["sizeDelta"][1]
+    return kit_panel(name, "#0F1F3AB8", node_rect, shape="panel_flat", active=active, children=[
+        icon(icon_name, "icon_coin", rect((0, 0.5), size=(h * 1.05, h * 1.05), pos=(h * 0.35, 0))),
+        title(value_name, value, size, node_rect=rect((0.5, 0.5), size=(node_rect["sizeDelta"][0] - h, h),
+                                                     pos=(h * 0.4, 0)))])
+
+
+def close_button(name="close", node_rect=None, children_name="x", active=True):
+    """The round red close button with its white cross."""
+    return kit_button(name, RED, node_rect or rect((1, 1), size=(120, 120), pos=(-20, -20)), shape="round",
+                      active=active, children=[icon(children_name, "icon_close", rect((0.5, 0.5), size=(84, 84), pos=(0, 4)))])
 
 
 # ---- 3D -----------------------------------------------------------------------------------------

@@ -5,7 +5,8 @@ under assets/. `--check` compares instead of writing."""
 import os
 import sys
 
-from blocks import curve, image, rect, stretch, text
+from blocks import (BOLD, EDGE, GREEN, NAVY, YELLOW, curve, icon, image, kit, kit_panel, rect, stretch, text,
+                    title)
 from templategen import run
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -91,27 +92,33 @@ def loading_ui():
     # The bar's head sits at the bar's end and the mask grows rightwards from the bar's start: the
     # screen reads both from here. The car bobs and its exhaust puffs on real time, so the screen
     # keeps moving while the game's clock is held.
+    sliced = {"sprite": kit("panel_flat"), "imageType": "Sliced"}
     return {"name": "LoadingUI", "rect": stretch(), "children": [
-        {"name": "bg", "rect": stretch(), "components": [CANVAS, image("#1B3A5C")]},
-        {"name": "progress", "rect": rect((0.5, 0.25), size=(800, 60)), "components": [CANVAS, image("#0E2238")],
+        {"name": "bg", "rect": stretch(), "components": [CANVAS, image("#FFFFFF", sprite=kit("backdrop"))]},
+        {"name": "progress", "rect": rect((0.5, 0.25), size=(800, 64)),
+         "components": [CANVAS, image("#2B4C86", **sliced)],
          "children": [
-             {"name": "mask", "rect": rect((0, 0.5), pivot=(0, 0.5), size=(0, 60), pos=(0, 0)),
+             {"name": "mask", "rect": rect((0, 0.5), pivot=(0, 0.5), size=(0, 64), pos=(0, 0)),
               "components": [CANVAS, image("#FFFFFF"), {"type": "Mask", "showMaskGraphic": False}],
-              "children": [{"name": "content", "rect": rect((0, 0.5), pivot=(0, 0.5), size=(800, 60)),
-                            "components": [CANVAS, image("#3FBF5F")]}]},
-             {"name": "circle", "rect": rect((0, 0.5), size=(80, 80), pos=(800, 0)),
-              "components": [CANVAS, image("#FFD23F")]}]},
+              "children": [{"name": "content", "rect": rect((0, 0.5), pivot=(0, 0.5), size=(800, 64)),
+                            "components": [CANVAS, image(GREEN, sprite=kit("button"), imageType="Sliced")]}]},
+             {"name": "circle", "rect": rect((0, 0.5), size=(110, 110), pos=(800, 0)),
+              "components": [CANVAS, image("#FFFFFF", sprite=kit("icon_coin"), preserveAspect=True)]}]},
         {"name": "car", "rect": rect((0.5, 0.4), size=(300, 150)),
          "components": [{"type": "Animator", "controller": "UI/Anim/LoadingCar", "useUnscaledTime": True}],
          "children": [
-             {"name": "body", "rect": rect((0.5, 0.6), size=(280, 100)), "components": [CANVAS, image("#2E6FB7")]},
-             {"name": "wheel1", "rect": rect((0.25, 0.1), size=(60, 60)), "components": [CANVAS, image("#222222")]},
-             {"name": "wheel2", "rect": rect((0.75, 0.1), size=(60, 60)), "components": [CANVAS, image("#222222")]},
-             {"name": "smoke", "rect": rect((0, 0.2), size=(60, 40)),
-              "components": [CANVAS, image("#CCCCCCAA"),
+             {"name": "body", "rect": rect((0.5, 0.55), size=(300, 150)),
+              "components": [CANVAS, image("#FFFFFF", sprite=kit("car_side"))]},
+             {"name": "wheel1", "rect": rect((0.22, 0.12), size=(62, 62)),
+              "components": [CANVAS, image("#FFFFFF", sprite=kit("wheel"))]},
+             {"name": "wheel2", "rect": rect((0.76, 0.12), size=(62, 62)),
+              "components": [CANVAS, image("#FFFFFF", sprite=kit("wheel"))]},
+             {"name": "smoke", "rect": rect((0, 0.2), size=(70, 70), pos=(-20, 0)),
+              "components": [CANVAS, image("#E8EEF6", sprite=kit("puff")),
                              {"type": "Animator", "controller": "UI/Anim/LoadingSmoke", "useUnscaledTime": True}]}]},
-        {"name": "title", "rect": rect((0.5, 0.65), size=(900, 160)),
-         "components": [text("CHECKPOINT", size=110, color="#FFD23F")]}]}
+        {"name": "title", "rect": rect((0.5, 0.65), size=(1000, 180)),
+         "components": [text("CHECKPOINT", size=120, color=YELLOW, font=BOLD),
+                        {"type": "Outline", "effectColor": "#0A1630", "effectDistance": [5, -5]}]}]}
 
 
 def loading_car_anim():
@@ -130,17 +137,23 @@ def loading_smoke_anim():
 
 
 def interstitial_tips():
+    # The countdown badge before an interstitial: a navy disc whose yellow ring runs out round the
+    # video sign, the seconds left in bold over it.
     return {"name": "InterstitialTips", "rect": stretch(), "components": [{"type": "Canvas", "sortingOrder": 50,
                                                                           "overrideSorting": True}],
             "children": [
-                {"name": "bg", "active": False, "rect": rect((0.85, 0.8), size=(180, 180)),
-                 "components": [CANVAS, image("#000000AA")],
+                {"name": "bg", "active": False, "rect": rect((0.85, 0.8), size=(190, 190)),
+                 "components": [CANVAS, image(NAVY, sprite=kit("round"))],
                  "children": [
-                     {"name": "yuan", "rect": rect((0.5, 0.5), size=(160, 160)),
-                      "components": [CANVAS, image("#FFD23F", imageType="Filled", fillMethod="Radial360", fillAmount=0)]},
-                     {"name": "icon", "rect": rect((0.5, 0.5), size=(80, 80)), "components": [CANVAS, image("#FFFFFF")]},
-                     {"name": "value", "rect": rect((0.5, 0.5), size=(160, 160)),
-                      "components": [CANVAS, text("3", size=72), {"type": "Outline"}]}]}]}
+                     {"name": "yuan", "rect": rect((0.5, 0.5), size=(170, 170), pos=(0, 4)),
+                      "components": [CANVAS, image(YELLOW, sprite=kit("dot"), imageType="Filled",
+                                                   fillMethod="Radial360", fillAmount=0)]},
+                     {"name": "icon", "rect": rect((0.5, 0.5), size=(120, 120), pos=(0, 4)),
+                      "components": [CANVAS, image("#FFFFFF", sprite=kit("icon_play"), preserveAspect=True)]},
+                     {"name": "value", "rect": rect((0.5, 0.5), size=(160, 160), pos=(0, 4)),
+                      "components": [CANVAS, text("3", size=80, font=BOLD),
+                                     {"type": "Outline", "effectColor": EDGE["effectColor"],
+                                      "effectDistance": [4, -4]}]}]}]}
 
 
 FILES = {

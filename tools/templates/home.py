@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Writes the home: the walkable house with its three rooms, their furniture and pads, the door
-sequences and the anchors (Home/Home), and the home screen (UI/HomeUI). Run from anywhere; files
+sequences and the anchors (Home/Home); the home screen is screens_home.py's. Run from anywhere; files
 go under assets/. `--check` compares instead of writing.
 
 The home camera looks along world -x, so screen right is world +z: rooms are laid out along z."""
 import os
 import sys
 
-from blocks import empty, image, mesh, rect
+from blocks import empty, mesh
 from templategen import run
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))  # tools/
@@ -184,34 +184,8 @@ def bounds():
         side("endFar", (0, 0, 12.1), (w, h, 0.2))])
 
 
-def home_ui():
-    return {
-        "// what": "The home's overlay: the money counter at the top, Back at the top left and Skin at the "
-                   "bottom right. It lies first among the screens, beneath the others.",
-        "name": "HomeUI", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
-                                   "sizeDelta": [0, 0], "anchoredPosition": [0, 0]},
-        "children": [
-            {"name": "moneyBg", "rect": rect((0.5, 1), pivot=(0.5, 1), size=(420, 110), pos=(0, -60)),
-             "components": [{"type": "CanvasRenderer"}, image("#00000099", touch=False)],
-             "children": [
-                 {"name": "moneyicon", "rect": rect((0, 0.5), size=(80, 80), pos=(60, 0)),
-                  "components": [{"type": "CanvasRenderer"}, image("#FFD23F", touch=False)]},
-                 {"name": "moneyValue", "rect": rect((0.5, 0.5), size=(280, 100), pos=(40, 0)),
-                  "components": [{"type": "CanvasRenderer"},
-                                 {"type": "Text", "text": "0", "fontSize": 60, "color": "#FFFFFF",
-                                  "alignment": "MiddleCenter", "raycastTarget": False}]}]},
-            {"name": "Back", "rect": rect((0, 1), pivot=(0, 1), size=(160, 160), pos=(40, -40)),
-             "components": [{"type": "CanvasRenderer"}, image("#E94F37"), {"type": "Button"},
-                            {"type": "ButtonSoundEffect"}]},
-            {"name": "Skin", "rect": rect((1, 0), pivot=(1, 0), size=(200, 200), pos=(-40, 260)),
-             "components": [{"type": "CanvasRenderer"}, image("#3F88C5"), {"type": "Button"},
-                            {"type": "ButtonSoundEffect"}]},
-        ]}
-
-
 FILES = {
     "Home/Home": home,
-    "UI/HomeUI": home_ui,
 }
 
 

@@ -287,11 +287,11 @@ def police_icon():
 
 def gauge():
     """The gauge template, hidden: a dark badge with a filling ring and the speed number."""
-    ring = picture("speed", "#00FF00", rect((0.5, 0.5), size=(150, 150)), sprite=kit("stage_dot"), imageType="Filled",
+    ring = picture("speed", "#00FF00", rect((0.5, 0.5), size=(112, 112)), sprite=kit("stage_dot"), imageType="Filled",
                    fillMethod="Radial360", fillAmount=0)
-    return picture("speedItem", "#1D1A1AD0", rect((0.5, 0.5), size=(170, 170)), active=False, sprite=kit("stage_dot"),
-                   children=[ring, label("speedValue", "0", size=58, outline=True, active=False,
-                                         node_rect=rect((0.5, 0.5), size=(170, 90)))])
+    return picture("speedItem", "#1D1A1AD0", rect((0.5, 0.5), pivot=(0.5, 0), size=(128, 128)), active=False,
+                   sprite=kit("stage_dot"), children=[ring, label("speedValue", "0", size=52, outline=True, active=False,
+                                                                 node_rect=rect((0.5, 0.5), size=(128, 80)))])
 
 
 def effect(name):

@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the placeholder look of the level's overlays: the tutorial finger overlay and the
+"""Writes the level's overlays: the tutorial finger overlay and the
 cut-scene fade. Run from anywhere; files go under assets/. `--check` compares instead of writing."""
 import sys
 
-from blocks import rect, stretch
+from blocks import kit, rect, stretch
 from templategen import run
 
 
 def new_help():
     return {
-        "// what": "The tutorial overlay: a finger picture that is cloned onto the control of each step "
+        "// what": "The tutorial overlay: a pointing hand that is cloned onto the control of each step "
                    "and also stands by itself over objects of the scene. Nothing of it takes touches, so "
                    "the tap meant for the control always reaches it.",
         "name": "NewHelp", "rect": stretch(),
@@ -17,12 +17,13 @@ def new_help():
         "children": [
             {"name": "mask", "active": False, "rect": stretch(),
              "components": [{"type": "CanvasRenderer"},
-                            {"type": "Image", "color": "#00000066", "raycastTarget": False}]},
+                            {"type": "Image", "color": "#0A142866", "raycastTarget": False}]},
             # Centred anchors and pivot: its anchored position and its local position are the
             # same point, which the gliding finger relies on.
             {"name": "finger", "active": False, "rect": rect((0.5, 0.5), size=(120, 160)),
              "components": [{"type": "CanvasRenderer"},
-                            {"type": "Image", "color": "#FFE0B2", "raycastTarget": False},
+                            {"type": "Image", "color": "#FFFFFF", "sprite": kit("icon_finger"),
+                             "preserveAspect": True, "raycastTarget": False},
                             # Its own canvas draws each clone over the screen of its control.
                             {"type": "Canvas", "overrideSorting": True, "sortingOrder": 45}]}]}
 

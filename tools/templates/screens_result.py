@@ -1,32 +1,52 @@
 #!/usr/bin/env python3
-"""Writes the placeholder look of the result screen, UI/GameResult: the fail panel, the win panel
-with the money wheel, the tool progress panel, the chief's talk, the salary panel and the two skin
-offers. Run from anywhere; files go under assets/. `--check` compares instead of writing.
+"""Writes the result screen, UI/GameResult: the fail panel, the win panel with the money wheel,
+the tool progress panel, the chief's talk, the salary panel and the two skin offers. Run from
+anywhere; files go under assets/. `--check` compares instead of writing.
 
 Panels that can follow the chief's talk (salary, new skin, tool-to-skin) and the panels shown
 after the money panel sit at the root, not under "win", which the talk hides."""
+import math
 import sys
 
-from blocks import button, image, label, node, picture, rect, stretch
+from blocks import (BLUE, GOLD, GREEN, INK, NAVY, ORANGE, RED, WHITE, YELLOW, button, counter, icon, image, kit,
+                    kit_button, kit_panel, label, node, picture, rect, ribbon, stretch, title)
 from templategen import run
 
 PULSE = "UI/Anim/NotNetworkPulse"
+# The big numbers of the screen: gold with a heavy ink edge.
+NUMBER_EDGE = {"effectColor": "#1D1A1A", "effectDistance": [5, -5]}
 
 
 def video_button(path, name, color, node_rect, word, extra_children=(), active=True):
-    """A rewarded-video button: its icon while a video is ready, a waiting pulse otherwise.
+    """A rewarded-video button: the play sign while a video is ready, a waiting pulse otherwise.
     `path` is the button's parent path from the screen's root."""
     here = (path + "/" if path else "") + name
-    n = button(name, color, node_rect, active=active, children=[
-        picture(name + "bg", "#00000033", stretch()),
-        picture(name + "icon", "#FFFFFF", rect((0, 0.5), pivot=(0, 0.5), size=(70, 70), pos=(24, 0))),
-        picture(name + "Connect", "#FFFFFFAA", rect((0, 0.5), pivot=(0, 0.5), size=(60, 60), pos=(28, 0)),
-                animated=PULSE, active=False),
-        label(name + "Text", word, size=44, outline=True,
-              node_rect=rect((0.5, 0.5), size=(380, 80), pos=(40, 0)))] + list(extra_children))
+    h = node_rect["sizeDelta"][1]
+    n = kit_button(name, color, node_rect, active=active, children=[
+        picture(name + "bg", "#FFFFFF00", stretch()),
+        icon(name + "icon", "icon_play", rect((0, 0.5), pivot=(0, 0.5), size=(h * 0.72, h * 0.72), pos=(28, 5))),
+        icon(name + "Connect", "knob", rect((0, 0.5), pivot=(0, 0.5), size=(h * 0.5, h * 0.5), pos=(40, 5)),
+             color="#FFFFFFAA", animated=PULSE, active=False),
+        title(name + "Text", word, size=52, node_rect=rect((0.5, 0.5), size=(400, 90), pos=(50, 5)))]
+        + list(extra_children))
     n["components"].append({"type": "VideoButton", "icon": here + "/" + name + "icon",
                             "connect": here + "/" + name + "Connect", "button": here})
     return n
+
+
+def plain_button(name, color, node_rect, picture_name, word_name, word, active=True, sound=True):
+    """A button with its picture at the left and its word."""
+    h = node_rect["sizeDelta"][1]
+    return kit_button(name, color, node_rect, active=active, sound=sound, children=[
+        icon(name + "Icon", picture_name, rect((0, 0.5), pivot=(0, 0.5), size=(h * 0.66, h * 0.66), pos=(26, 5))),
+        title(word_name, word, size=50, node_rect=rect((0.5, 0.5), size=(node_rect["sizeDelta"][0] - h, h),
+                                                       pos=(h * 0.3, 5)))])
+
+
+def no_thanks(name, text_name, node_rect):
+    """The quiet way out: a word without a box, shown a moment after its panel."""
+    return button(name, "#FFFFFF00", node_rect, active=False,
+                  children=[title(text_name, "NO, THANKS", size=42, color="#E8E8E8", edge=True)])
 
 
 def particles(name):
@@ -36,7 +56,7 @@ def particles(name):
 # ---- fail panel ------------------------------------------------------------------------------
 
 def fail_panel():
-    skip = video_button("fail", "Skip", "#3FBF5F", rect((0.5, 0.5), size=(560, 140), pos=(0, -260)), "SKIP")
+    skip = video_button("fail", "Skip", GREEN, rect((0.5, 0.5), size=(600, 150), pos=(0, -260)), "SKIP")
     # The skip button's background and icon carry the names the screen's table gives them.
     skip["children"][0]["name"] = "skinpbg"
     skip["children"][1]["name"] = "skipicon"
@@ -45,54 +65,81 @@ def fail_panel():
     skip["components"][-1]["icon"] = "fail/Skip/skipicon"
     skip["components"][-1]["connect"] = "fail/Skip/skipConnect"
     return node("fail", stretch(), active=False, children=[
-        picture("mask", "#00000066", stretch()),
-        picture("failTips", "#E23B3B", rect((0.5, 0.5), size=(800, 300), pos=(0, 420)),
-                children=[label("failTitle", "FAILED", size=96)]),
+        picture("mask", "#0A142888", stretch()),
+        ribbon("failTips", RED, rect((0.5, 0.5), size=(760, 170), pos=(0, 440)),
+               children=[title("failTitle", "FAILED", size=100, node_rect=rect((0.5, 0.5), size=(700, 160), pos=(0, 8)))]),
         button("failreplay", "#FFFFFF00", rect((0.5, 0.5), size=(10, 10), pos=(0, 0))),
-        picture("sign", "#FFD23F", rect((0.5, 0.5), size=(220, 220), pos=(0, 120))),
+        icon("sign", "round", rect((0.5, 0.5), size=(300, 300), pos=(0, 110)), color="#F6E7C8", children=[
+            icon("signCuffs", "icon_cuffs", rect((0.5, 0.5), size=(210, 210), pos=(0, 8))),
+            icon("signCross", "icon_cross", rect((1, 0), size=(130, 130), pos=(-40, 40)))]),
         skip,
-        button("replay", "#2E6FB7", rect((0.5, 0.5), size=(420, 120), pos=(0, -460)), sound=False,
-               active=False, children=[label("replayText", "REPLAY", size=48)]),
+        plain_button("replay", BLUE, rect((0.5, 0.5), size=(460, 130), pos=(0, -460)), "icon_arrow_left",
+                     "replayText", "REPLAY", active=False, sound=False),
     ])
 
 
 # ---- win panel: money and the wheel ------------------------------------------------------------
 
-# Segments left to right under a pointer that swings from -40 to +40 degrees about its pivot; a
-# positive angle turns the pointer to the left.
-SEGMENTS = [(1, "#7FB069", -150), (2, "#2E6FB7", -75), (3, "#E23B3B", 0), (4, "#2E6FB7", 75), (5, "#7FB069", 150)]
+# The wheel is a fan of five segments round the pointer's pivot, left to right; the pointer swings
+# from -40 to +40 degrees about that pivot (a positive angle turns it to the left), and each
+# segment spans the angles the screen reads it at. The segment under the pointer hides, and the
+# lit piece beneath it shows.
+SEGMENTS = [(1, "#38B24A", 25, 40), (2, "#2F6FD0", 9, 25), (3, "#E04040", -9.5, 9), (4, "#2F6FD0", -27, -9.5),
+            (5, "#38B24A", -40, -27)]
+PIVOT_Y = -240   # from the wheel's centre
+RADIUS = 420     # from the pivot to the middle of a segment
+SEGMENT_DEPTH = 110
+
+
+def fan_piece(name, lo, hi, make):
+    """A node of the fan: centred on its segment's arc and turned with it."""
+    mid = (lo + hi) / 2.0
+    width = 2 * math.pi * RADIUS * (hi - lo) / 360.0 - 4
+    x = -RADIUS * math.sin(math.radians(mid))
+    y = PIVOT_Y + RADIUS * math.cos(math.radians(mid))
+    n = make(name, rect((0.5, 0.5), size=(round(width, 1), SEGMENT_DEPTH), pos=(round(x, 1), round(y, 1))))
+    n["rotation"] = [0, 0, round(mid, 2)]
+    return n
 
 
 def wheel():
-    planes = []
-    for i, color, x in SEGMENTS:
-        planes.append(picture("moneyMultiplyPlane%d" % i, color, rect((0.5, 0.5), size=(140, 90), pos=(x, 40))))
-    texts = [label("moneyMultiplyPlaneText%d" % i, "x", size=36,
-                   node_rect=rect((0.5, 0.5), size=(140, 60), pos=(x, 40))) for i, _, x in SEGMENTS]
-    pointer = node("pointGroup", rect((0.5, 0.5), pivot=(0.5, 0), size=(20, 20), pos=(0, -180)), children=[
-        picture("point", "#FFFFFF", rect((0.5, 0), pivot=(0.5, 0), size=(16, 200)))])
-    return picture("moneyMultiplyPlane", "#00000055", rect((0.5, 0.5), size=(760, 220), pos=(0, 160)),
-                   children=planes + texts + [pointer])
+    def segment(color):
+        return lambda name, r: kit_panel(name, color, r, shape="button")
+    lit = [fan_piece("moneyMultiplyLit%d" % i, lo, hi, segment(YELLOW)) for i, _, lo, hi in SEGMENTS]
+    planes = [fan_piece("moneyMultiplyPlane%d" % i, lo, hi, segment(color)) for i, color, lo, hi in SEGMENTS]
+    texts = [fan_piece("moneyMultiplyPlaneText%d" % i, lo, hi,
+                       lambda name, r: title(name, "x", size=42, node_rect=r)) for i, _, lo, hi in SEGMENTS]
+    pointer = node("pointGroup", rect((0.5, 0.5), pivot=(0.5, 0), size=(20, 20), pos=(0, PIVOT_Y)), children=[
+        picture("point", "#FFFFFF", rect((0.5, 0), pivot=(0.5, 0), size=(40, RADIUS - SEGMENT_DEPTH / 2 - 10),
+                                         pos=(0, 0)), sprite=kit("needle"))])
+    hub = icon("pointHub", "round", rect((0.5, 0.5), size=(56, 56), pos=(0, PIVOT_Y + 10)), color=RED)
+    return kit_panel("moneyMultiplyPlane", "#0F1F3AF0", rect((0.5, 0.5), size=(800, 520), pos=(0, 80)),
+                     shape="dialog", children=lit + planes + texts + [pointer, hub])
 
 
 def money_group():
-    video = video_button("win/moneyGroup", "moneyMultiply", "#3FBF5F",
-                         rect((0.5, 0.5), size=(620, 160), pos=(0, -120)), "CLAIM",
+    video = video_button("win/moneyGroup", "moneyMultiply", GREEN,
+                         rect((0.5, 0.5), size=(640, 170), pos=(0, -280)), "CLAIM",
                          extra_children=[
-                             label("moneyMultiplyValue", "+0", size=36, outline=True,
-                                   node_rect=rect((0.5, 0), size=(380, 50), pos=(40, 24))),
-                             picture("moneyMultiplyButtonIcon", "#FFD23F",
-                                     rect((1, 0.5), size=(60, 60), pos=(-50, 0)))])
+                             title("moneyMultiplyValue", "+0", size=38,
+                                   node_rect=rect((0.5, 0), size=(380, 50), pos=(50, 26))),
+                             icon("moneyMultiplyButtonIcon", "icon_coin",
+                                  rect((1, 0.5), size=(80, 80), pos=(-60, 5)))])
+    # The claim word sits high on the button, the sum under it.
+    video["children"][3]["rect"] = rect((0.5, 0.5), size=(400, 80), pos=(50, 28))
     return node("moneyGroup", stretch(), active=False, children=[
-        picture("moneylight", "#FFF3B055", rect((0.5, 0.5), size=(700, 700), pos=(0, 560)), animated=PULSE),
-        picture("addmoney", "#FFD23F", rect((0.5, 0.5), size=(160, 160), pos=(0, 620))),
-        label("addmoneyText", "+0", size=96, node_rect=rect((0.5, 0.5), size=(600, 130), pos=(0, 470))),
-        picture("winTips", "#3FBF5F", rect((0.5, 0.5), size=(800, 160), pos=(0, 760)),
-                children=[label("winTitle", "GREAT JOB!", size=80)]),
+        icon("moneylight", "light", rect((0.5, 0.5), size=(640, 640), pos=(0, 480)), color="#FFE58A",
+             animated=PULSE),
+        icon("addmoney", "icon_coin", rect((0.5, 0.5), size=(170, 170), pos=(0, 530))),
+        title("addmoneyText", "+0", size=110, color=GOLD, edge=NUMBER_EDGE,
+              node_rect=rect((0.5, 0.5), size=(640, 130), pos=(0, 400))),
+        ribbon("winTips", GREEN, rect((0.5, 0.5), size=(760, 170), pos=(0, 700)),
+               children=[title("winTitle", "GREAT JOB!", size=84, node_rect=rect((0.5, 0.5), size=(700, 160),
+                                                                                pos=(0, 8)))]),
         wheel(),
         video,
-        button("Collect", "#2E6FB7", rect((0.5, 0.5), size=(420, 120), pos=(0, -320)), active=False,
-               children=[label("CollectText", "COLLECT", size=48)]),
+        plain_button("Collect", BLUE, rect((0.5, 0.5), size=(460, 130), pos=(0, -450)), "icon_coin",
+                     "CollectText", "COLLECT", active=False),
     ])
 
 
@@ -102,111 +149,124 @@ def win_panel():
                                             ("lahua3", "shu", "tui", "sanjiao", "Confetti_05", "Confetti_03",
                                              "Confetti_04")]),
         money_group(),
-        button("next", "#2E6FB7", rect((0.5, 0), size=(420, 120), pos=(0, 260)), active=False,
-               children=[label("nextText", "NEXT", size=48)]),
+        plain_button("next", BLUE, rect((0.5, 0), size=(460, 130), pos=(0, 260)), "icon_arrow_right", "nextText",
+                     "NEXT", active=False),
     ])
 
 
 def money_bg():
-    return picture("moneyBg", "#00000088", rect((1, 1), pivot=(1, 1), size=(320, 90), pos=(-30, -40)),
-                   active=False, children=[
-                       picture("moneyicon", "#FFD23F", rect((0, 0.5), pivot=(0, 0.5), size=(70, 70), pos=(10, 0))),
-                       label("moneyValue", "0", size=48, node_rect=rect((0.5, 0.5), size=(220, 90), pos=(40, 0)))])
+    return counter("moneyBg", "moneyicon", "moneyValue", rect((1, 1), pivot=(1, 1), size=(340, 100), pos=(-30, -40)),
+                   size=50, active=False)
 
 
 # ---- tool progress and the chief's talk -------------------------------------------------------
 
 def item_group():
-    accelerate = video_button("itemGroup", "Accelerate", "#3FBF5F",
-                              rect((0.5, 0.5), size=(620, 150), pos=(0, -300)), "ACCELERATE", active=False)
+    accelerate = video_button("itemGroup", "Accelerate", GREEN,
+                              rect((0.5, 0.5), size=(660, 160), pos=(0, -300)), "ACCELERATE", active=False)
     return node("itemGroup", stretch(), active=False, children=[
-        picture("itemlight", "#FFF3B055", rect((0.5, 0.5), size=(640, 640), pos=(0, 200)), animated=PULSE),
-        picture("item1", "#FFFFFF", rect((0.5, 0.5), size=(420, 420), pos=(0, 200))),
-        picture("item2", "#FFFFFF", rect((0.5, 0.5), size=(420, 420), pos=(0, 200)),
-                imageType="Filled", fillMethod="Vertical", fillAmount=0),
-        label("itemProGressText", "0%", size=64, outline=True,
-              node_rect=rect((0.5, 0.5), size=(300, 90), pos=(0, -60))),
-        label("itemname", "", size=56, node_rect=rect((0.5, 0.5), size=(700, 90), pos=(0, 470))),
+        icon("itemlight", "light", rect((0.5, 0.5), size=(700, 700), pos=(0, 200)), color="#FFE58A", animated=PULSE),
+        picture("item1", "#FFFFFF", rect((0.5, 0.5), size=(420, 420), pos=(0, 200)), sprite=kit("icon_lock"),
+                preserveAspect=True),
+        picture("item2", "#FFFFFF", rect((0.5, 0.5), size=(420, 420), pos=(0, 200)), sprite=kit("icon_lock"),
+                imageType="Filled", fillMethod="Vertical", fillAmount=0, preserveAspect=True),
+        title("itemProGressText", "0%", size=80, color=GOLD, edge=NUMBER_EDGE,
+              node_rect=rect((0.5, 0.5), size=(300, 100), pos=(0, -60))),
+        ribbon("itemTips", BLUE, rect((0.5, 0.5), size=(760, 150), pos=(0, 500)),
+               children=[title("itemname", "", size=56, node_rect=rect((0.5, 0.5), size=(700, 130), pos=(0, 6)))]),
         accelerate,
-        button("AccelerateNoThanks", "#FFFFFF00", rect((0.5, 0.5), size=(360, 90), pos=(0, -460)), active=False,
-               children=[label("AccelerateNoThanksText", "NO, THANKS", size=40, color="#DDDDDD")]),
+        no_thanks("AccelerateNoThanks", "AccelerateNoThanksText", rect((0.5, 0.5), size=(380, 100), pos=(0, -460))),
     ])
 
 
 def bubble(prefix, text_name, value, bottom_name):
     """A speech bubble that sizes itself to its text; `bottom` marks the text's lower edge."""
     return node(prefix, rect((0.5, 1), pivot=(0.5, 1), size=(620, 100)),
-                [{"type": "CanvasRenderer"}, image("#FFFFFF", touch=False),
-                 {"type": "HorizontalLayoutGroup", "padding": {"left": 24, "right": 24, "top": 16, "bottom": 16},
+                [{"type": "CanvasRenderer"},
+                 image("#FFFFFF", touch=False, sprite=kit("bubble"), imageType="Sliced"),
+                 {"type": "HorizontalLayoutGroup", "padding": {"left": 34, "right": 28, "top": 18, "bottom": 30},
                   "childControlWidth": True, "childControlHeight": True},
                  {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}],
-                [label(text_name, value, size=40, color="#2B2B33", fitter=True,
-                       node_rect=rect((0.5, 1), pivot=(0.5, 1), size=(572, 60)),
+                [label(text_name, value, size=40, color=INK, fitter=True,
+                       node_rect=rect((0.5, 1), pivot=(0.5, 1), size=(558, 60)),
                        children=[node(bottom_name, rect((0.5, 0), size=(10, 10)))])])
 
 
+def portrait(name, skin, node_rect, color, children, active=False):
+    """A speaker of the talk: the officer's picture in a round frame."""
+    return icon(name, "round", node_rect, color=color, active=active, children=[
+        icon(name + "Face", "RoleSkin/%d" % skin, rect((0.5, 0.5), size=(node_rect["sizeDelta"][0] * 0.84,) * 2,
+                                                    pos=(0, 6)))] + children)
+
+
 def unlock_taking():
-    boss = picture("boss", "#2E6FB7", rect((0, 1), pivot=(0, 1), size=(120, 120), pos=(40, -260)), active=False,
-                   children=[dict(bubble("Bubble", "Text", "", "bottom"),
-                                  rect=rect((1, 1), pivot=(0, 1), size=(620, 100), pos=(20, 0)))])
-    bossicon = picture("Bossicon", "#2E6FB7", rect((0, 1), pivot=(0, 1), size=(120, 120), pos=(40, -900)),
-                       active=False, children=[
-                           node("BossiconBubble", rect((1, 1), pivot=(0, 1), size=(260, 260), pos=(20, 0)),
-                                [{"type": "CanvasRenderer"}, image("#FFFFFF", touch=False),
-                                 {"type": "HorizontalLayoutGroup"}, {"type": "ContentSizeFitter"}],
-                                [picture("BossiconItem", "#FFFFFF", rect((0.5, 0.5), size=(220, 220)))]),
-                           node("Bossiconbottom", rect((0.5, 0), size=(10, 10), pos=(0, -140)))])
-    me = picture("me", "#E2A23B", rect((1, 1), pivot=(1, 1), size=(120, 120), pos=(-40, -1300)), active=False,
-                 children=[dict(bubble("meBubble", "meText", "", "mebottom"),
-                                rect=rect((0, 1), pivot=(1, 1), size=(300, 100), pos=(-20, 0)))])
+    boss = portrait("boss", 15, rect((0, 1), pivot=(0, 1), size=(150, 150), pos=(30, -250)), NAVY,
+                    [dict(bubble("Bubble", "Text", "", "bottom"),
+                          rect=rect((1, 1), pivot=(0, 1), size=(620, 100), pos=(14, 0)))])
+    bossicon = portrait("Bossicon", 15, rect((0, 1), pivot=(0, 1), size=(150, 150), pos=(30, -900)), NAVY, [
+        node("BossiconBubble", rect((1, 1), pivot=(0, 1), size=(260, 260), pos=(14, 0)),
+             [{"type": "CanvasRenderer"}, image("#FFFFFF", touch=False, sprite=kit("bubble"), imageType="Sliced"),
+              {"type": "HorizontalLayoutGroup"}, {"type": "ContentSizeFitter"}],
+             [picture("BossiconItem", "#FFFFFF", rect((0.5, 0.5), size=(220, 220)), preserveAspect=True)]),
+        node("Bossiconbottom", rect((0.5, 0), size=(10, 10), pos=(0, -140)))])
+    me = portrait("me", 1, rect((1, 1), pivot=(1, 1), size=(150, 150), pos=(-30, -1300)), BLUE,
+                  [dict(bubble("meBubble", "meText", "", "mebottom"),
+                        rect=rect((0, 1), pivot=(1, 1), size=(300, 100), pos=(-14, 0)))])
     return node("unlockTaking", stretch(), active=False, children=[
-        picture("unlockTakingbg", "#000000AA", stretch()),
+        picture("unlockTakingbg", "#0A1428C8", stretch()),
         boss, bossicon, me,
-        button("getit", "#3FBF5F", rect((0.5, 0), size=(420, 120), pos=(0, 200)), active=False,
-               children=[label("getitText", "GOT IT", size=48)]),
+        plain_button("getit", GREEN, rect((0.5, 0), size=(460, 130), pos=(0, 200)), "icon_tick", "getitText",
+                     "GOT IT", active=False),
     ])
 
 
 # ---- salary and the skin offers ---------------------------------------------------------------
 
 def week_money():
-    video = video_button("weekMoney", "weekCollectVideo", "#3FBF5F",
-                         rect((0.5, 0.5), size=(620, 150), pos=(0, -200)), "x2",
-                         extra_children=[picture("weekCollectSign", "#FFD23F",
-                                                 rect((1, 1), size=(90, 60), pos=(-30, -10)),
-                                                 children=[label("weekCollectSignText", "x2", size=32)])])
+    video = video_button("weekMoney", "weekCollectVideo", GREEN,
+                         rect((0.5, 0.5), size=(640, 160), pos=(0, -200)), "x2",
+                         extra_children=[kit_panel("weekCollectSign", RED, rect((1, 1), size=(110, 76), pos=(-30, -6)),
+                                                   shape="button",
+                                                   children=[title("weekCollectSignText", "x2", size=40,
+                                                                   node_rect=rect((0.5, 0.5), size=(100, 70),
+                                                                                  pos=(0, 4)))])])
     video["children"][1]["name"] = "weekCollecicon"
     video["components"][-1]["icon"] = "weekMoney/weekCollectVideo/weekCollecicon"
     return node("weekMoney", stretch(), active=False, children=[
-        picture("weekMoneylight", "#FFF3B055", rect((0.5, 0.5), size=(640, 640), pos=(0, 300)), animated=PULSE),
-        picture("weekMoneyTips", "#2E6FB7", rect((0.5, 0.5), size=(800, 160), pos=(0, 700)),
-                children=[label("weekMoneyTitle", "WEEKLY SALARY", size=64)]),
-        picture("weekMoneyIcon", "#FFD23F", rect((0.5, 0.5), size=(300, 300), pos=(0, 300))),
-        label("weekMoneyValue", "$0", size=96, outline=True, node_rect=rect((0.5, 0.5), size=(600, 130), pos=(0, 60))),
+        icon("weekMoneylight", "light", rect((0.5, 0.5), size=(700, 700), pos=(0, 300)), color="#FFE58A",
+             animated=PULSE),
+        ribbon("weekMoneyTips", BLUE, rect((0.5, 0.5), size=(780, 170), pos=(0, 700)),
+               children=[title("weekMoneyTitle", "WEEKLY SALARY", size=68,
+                               node_rect=rect((0.5, 0.5), size=(740, 160), pos=(0, 8)))]),
+        icon("weekMoneyIcon", "banknote", rect((0.5, 0.5), size=(420, 260), pos=(0, 300))),
+        title("weekMoneyValue", "$0", size=110, color=GOLD, edge=NUMBER_EDGE,
+              node_rect=rect((0.5, 0.5), size=(640, 140), pos=(0, 60))),
         button("clam", "#FFFFFF00", rect((0.5, 0.5), size=(10, 10), pos=(0, -100)), sound=False),
         video,
-        button("weekCollect", "#2E6FB7", rect((0.5, 0.5), size=(420, 120), pos=(0, -380)), active=False,
-               children=[label("weekCollectText", "COLLECT", size=48)]),
+        plain_button("weekCollect", BLUE, rect((0.5, 0.5), size=(460, 130), pos=(0, -380)), "icon_coin",
+                     "weekCollectText", "COLLECT", active=False),
     ])
 
 
-def skin_offer(prefix, title, with_claim):
-    video = video_button(prefix, prefix + "Viode", "#3FBF5F", rect((0.5, 0.5), size=(620, 150), pos=(0, -240)),
+def skin_offer(prefix, word, with_claim):
+    video = video_button(prefix, prefix + "Viode", GREEN, rect((0.5, 0.5), size=(640, 160), pos=(0, -240)),
                          "GET IT")
     children = [
-        picture(prefix + "Bg", "#000000AA", stretch()),
-        picture(prefix + "Top", "#2E6FB7", rect((0.5, 0.5), size=(800, 160), pos=(0, 700)),
-                children=[label(prefix + "Title", title, size=64)]),
-        picture(prefix + "light", "#FFF3B055", rect((0.5, 0.5), size=(700, 700), pos=(0, 250)), animated=PULSE),
-        picture(prefix + "Img", "#FFFFFF", rect((0.5, 0.5), size=(460, 460), pos=(0, 250))),
+        picture(prefix + "Bg", "#0A1428C8", stretch()),
+        ribbon(prefix + "Top", BLUE, rect((0.5, 0.5), size=(780, 170), pos=(0, 700)),
+               children=[title(prefix + "Title", word, size=68, node_rect=rect((0.5, 0.5), size=(740, 160),
+                                                                             pos=(0, 8)))]),
+        icon(prefix + "light", "light", rect((0.5, 0.5), size=(760, 760), pos=(0, 250)), color="#FFE58A",
+             animated=PULSE),
+        picture(prefix + "Img", "#FFFFFF", rect((0.5, 0.5), size=(460, 460), pos=(0, 250)),
+                sprite="RoleSkin/1", preserveAspect=True),
     ]
     if with_claim:
-        children.append(button(prefix + "Clam", "#2E6FB7", rect((0.5, 0.5), size=(420, 120), pos=(0, -240)),
-                               active=False))
+        children.append(plain_button(prefix + "Clam", BLUE, rect((0.5, 0.5), size=(460, 130), pos=(0, -240)),
+                                     "icon_shirt", prefix + "ClamText", "WEAR IT", active=False))
     children += [video,
-                 button(prefix + "NoThank", "#FFFFFF00", rect((0.5, 0.5), size=(360, 90), pos=(0, -400)),
-                        active=False, children=[label(prefix + "NoThankText", "NO, THANKS", size=40,
-                                                      color="#DDDDDD")])]
+                 no_thanks(prefix + "NoThank", prefix + "NoThankText",
+                           rect((0.5, 0.5), size=(380, 100), pos=(0, -400)))]
     if not with_claim:
         # The tool-to-skin button's background is its only decoration.
         video["children"] = [c for c in video["children"] if c["name"] != prefix + "Viodeicon"]
@@ -221,7 +281,7 @@ def game_result():
                    "skin offers, each a full-screen group shown by the screen's flow.",
         "name": "GameResult", "rect": stretch(),
         "components": [{"type": "Canvas", "overrideSorting": True, "sortingOrder": 40},
-                       {"type": "CanvasRenderer"}, image("#00000099")],
+                       {"type": "CanvasRenderer"}, image("#0A1428D8")],
         "children": [
             fail_panel(),
             win_panel(),
@@ -231,8 +291,10 @@ def game_result():
             skin_offer("NewSkin", "NEW OFFICER", True),
             skin_offer("ToolToSkin", "NEW LOOK", False),
             money_bg(),
-            button("home", "#FFFFFF33", rect((0, 1), pivot=(0, 1), size=(120, 120), pos=(30, -40)),
-                   children=[label("homeText", "H", size=56)]),
+            kit_button("home", ORANGE, rect((0, 1), pivot=(0, 1), size=(140, 140), pos=(30, -40)), shape="round",
+                       children=[icon("homeIcon", "icon_home", rect((0.5, 0.5), size=(96, 96), pos=(0, 14))),
+                                 title("homeText", "HOME", size=28, node_rect=rect((0.5, 0), size=(140, 40),
+                                                                                  pos=(0, 24)))]),
         ]}
 
 

@@ -11,7 +11,8 @@ officer at -z. The scrubbed stretch of the timeline (5 s to 10 s) walks the came
 (slider 1)."""
 import sys
 
-from blocks import button, curve, image, mesh, picture, rect, stretch
+from blocks import (GREEN, INK, RED, YELLOW, button, curve, icon, image, kit, kit_button, kit_panel, mesh, picture,
+                    rect, stretch, title)
 from templategen import run
 
 FPS = 60.0
@@ -26,46 +27,59 @@ def sec(frame):
 CHECK_PULSE = "UI/Anim/MapUiCheck"
 
 
-# The card: a pale ID card with the name line and the plate line on the left, the photo on the
-# right. Each check is a bright button over its line; once checked it rests as a green stamp.
+# The card: the cream ID card with the name lines and the plate box on the left, the photo on the
+# right. Each check is a button over its box, lit yellow until it is tapped; once checked it rests
+# as a green stamp with a tick.
 CARD_Y = -260
 OUT_X = -1400
 
 
+def stamp(name, node_rect):
+    """A checked box: a green sheet with a tick, throbbing until the card next slides in."""
+    return kit_panel(name, "#38B24AE0", node_rect, shape="panel", animated=CHECK_PULSE, children=[
+        icon(name + "Tick", "icon_tick", rect((0.5, 0.5), size=(100, 100), pos=(0, 4)))])
+
+
 def card():
     return {"name": "bg", "rect": rect((0.5, 0.5), size=(900, 520), pos=(0, CARD_Y)),
-            "components": [{"type": "CanvasRenderer"}, image("#F3EBD3", touch=False)],
+            "components": [{"type": "CanvasRenderer"}, image("#FFFFFF", touch=False, sprite=kit("card_id"))],
             "children": [
-                picture("name", "#8A7F6A", rect((0, 1), pivot=(0, 1), size=(460, 70), pos=(50, -60))),
-                picture("idSign", "#3A6EA5", rect((0, 0), pivot=(0, 0), size=(90, 90), pos=(50, 60))),
-                button("id", "#FFD23F", rect((0, 0), pivot=(0, 0), size=(380, 110), pos=(160, 50))),
-                picture("id2", "#5BBF6A", rect((0, 0), pivot=(0, 0), size=(380, 110), pos=(160, 50)), animated=CHECK_PULSE),
-                picture("headSign", "#3A6EA5", rect((1, 1), pivot=(1, 1), size=(90, 90), pos=(-300, -60))),
-                button("head", "#FFD23F", rect((1, 0.5), pivot=(1, 0.5), size=(260, 320), pos=(-40, 0))),
-                picture("head2", "#5BBF6A", rect((1, 0.5), pivot=(1, 0.5), size=(260, 320), pos=(-40, 0)),
-                        animated=CHECK_PULSE)]}
+                picture("name", "#FFFFFF00", rect((0, 1), pivot=(0, 1), size=(460, 110), pos=(50, -130)), children=[
+                    picture("nameLine1", "#8A7F6A", rect((0, 1), pivot=(0, 1), size=(380, 26), pos=(0, 0))),
+                    picture("nameLine2", "#B8AB8E", rect((0, 1), pivot=(0, 1), size=(300, 20), pos=(0, -50)))]),
+                icon("idSign", "icon_plate", rect((0, 0), pivot=(0, 0), size=(100, 100), pos=(44, 56))),
+                kit_button("id", YELLOW, shape="panel", node_rect=rect((0, 0), pivot=(0, 0), size=(380, 110), pos=(160, 50)), children=[
+                    picture("idPlate", "#FFFFFF", rect((0.5, 0.5), size=(350, 92)), sprite=kit("plate_box"))]),
+                stamp("id2", rect((0, 0), pivot=(0, 0), size=(380, 110), pos=(160, 50))),
+                icon("headSign", "icon_face", rect((1, 1), pivot=(1, 1), size=(100, 100), pos=(-300, -120))),
+                kit_button("head", YELLOW, shape="panel", node_rect=rect((1, 0.5), pivot=(1, 0.5), size=(260, 320), pos=(-40, -30)), children=[
+                    picture("headFrame", "#FFFFFF", rect((0.5, 0.5), size=(236, 296)), sprite=kit("photo_frame"))]),
+                stamp("head2", rect((1, 0.5), pivot=(1, 0.5), size=(260, 320), pos=(-40, -30)))]}
 
 
 def decisions(with_icons):
-    def icon(name, color):
-        return [picture(name, color, rect((0.5, 0.5), size=(110, 110)))] if with_icons else None
+    def picture_and_word(prefix, sprite, word):
+        name = prefix + ("icon" if with_icons else "Picture")
+        return [icon(name, sprite, rect((0, 0.5), size=(110, 110), pos=(80, 6))),
+                title(prefix + "Word", word, size=44, node_rect=rect((0.5, 0.5), size=(260, 130), pos=(60, 6)))]
     # Hidden until a check has been made.
-    return [button("arrest", "#D8433B", rect((0.5, 0.5), size=(380, 150), pos=(220, -680)), active=False,
-                   children=icon("arresticon", "#FFFFFF")),
-            button("relese", "#3FA34D", rect((0.5, 0.5), size=(380, 150), pos=(-220, -680)), active=False,
-                   children=icon("releseicon", "#FFFFFF"))]
+    return [kit_button("arrest", RED, rect((0.5, 0.5), size=(420, 160), pos=(225, -590)), active=False,
+                       children=picture_and_word("arrest", "icon_cuffs", "ARREST")),
+            kit_button("relese", GREEN, rect((0.5, 0.5), size=(420, 160), pos=(-225, -590)), active=False,
+                       children=picture_and_word("relese", "icon_hand", "RELEASE"))]
 
 
 def slider():
-    # Starts in the middle: the driver's face, where the timeline stands when the screen opens.
-    return {"name": "Slider", "rect": rect((0.5, 0), size=(900, 60), pos=(0, 140)),
+    # Starts in the middle: the driver's face, where the timeline stands when the screen opens. It
+    # stands clear of the banner at the screen's foot.
+    return {"name": "Slider", "rect": rect((0.5, 0), size=(900, 64), pos=(0, 230)),
             "components": [{"type": "Slider", "fillRect": "Slider/Fill", "handleRect": "Slider/Handle",
                             "minValue": 0, "maxValue": 1, "value": 0.5}],
             "children": [
-                picture("Background", "#00000080", stretch()),
-                picture("Fill", "#FFD23F", rect((0, 0), (0.5, 1), pivot=(0, 0.5), size=(0, 0))),
-                {"name": "Handle", "rect": rect((0.5, 0.5), size=(110, 110)),
-                 "components": [{"type": "CanvasRenderer"}, image("#FFFFFF")]}]}
+                kit_panel("Background", "#0F1F3AB0", stretch(), shape="panel_flat"),
+                kit_panel("Fill", YELLOW, rect((0, 0), (0.5, 1), pivot=(0, 0.5), size=(0, 0)), shape="button"),
+                {"name": "Handle", "rect": rect((0.5, 0.5), size=(140, 140)),
+                 "components": [{"type": "CanvasRenderer"}, image("#FFFFFF", sprite=kit("handle"))]}]}
 
 
 def map_ui(n):
@@ -75,9 +89,11 @@ def map_ui(n):
     children.append(slider())
     if n == 2:
         # The cash found in the trunk: offered once the trunk has been tapped.
-        children.append(button("take", "#E8B923", rect((1, 0.5), pivot=(1, 0.5), size=(300, 150), pos=(-60, 200)),
-                               active=False,
-                               children=[picture("takeicon", "#3C8D3C", rect((0.5, 0.5), size=(200, 90)))]))
+        children.append(kit_button("take", YELLOW, rect((1, 0.5), pivot=(1, 0.5), size=(300, 170), pos=(-60, 200)),
+                                   active=False, children=[
+                                       icon("takeicon", "banknote", rect((0.5, 0.5), size=(210, 112), pos=(0, 24))),
+                                       title("takeWord", "TAKE", size=44, node_rect=rect((0.5, 0), size=(280, 60),
+                                                                                        pos=(0, 40)))]))
     return {"name": "MapUi%d" % n, "rect": stretch(), "children": children}
 
 

@@ -6,7 +6,8 @@ screen, the skin house at home and its curtain screen. Run from anywhere; files 
 import os
 import sys
 
-from blocks import button, image, label, picture, rect, stretch
+from blocks import (BLUE, GREEN, NAVY, ORANGE, RED, WHITE, button, close_button, counter, icon, image, kit,
+                    kit_button, kit_panel, label, picture, rect, stretch, title)
 from templategen import run
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))  # tools/
@@ -52,45 +53,51 @@ def skin_group():
                        for i in range(1, 16)]}
 
 
-ACTION = rect((0.5, 0), size=(520, 150), pos=(0, 260))
+ACTION = rect((0.5, 0), size=(560, 160), pos=(0, 260))
+# The action's word beside its picture.
+ACTION_WORD = rect((0.5, 0.5), size=(360, 150), pos=(60, 6))
+
+
+def arrow(name, side, picture_name):
+    x = 90 if side == 0 else -90
+    return kit_button(name, BLUE, rect((side, 0.5), size=(150, 210), pos=(x, 0)), children=[
+        icon("arrow", picture_name, rect((0.5, 0.5), size=(110, 110), pos=(0, 6)))])
 
 
 def skin_ui():
     return {
-        "// what": "The skin shop over the 3D row: money at the top, arrows at the sides, the action "
-                   "for the skin on show at the bottom, page dots under it and a close button.",
+        "// what": "The skin shop over the 3D row: the money counter at the top, blue arrow buttons at the "
+                   "sides, the action for the skin on show at the bottom (buy with coins, free by video, "
+                   "dress, dressed, or the day it opens), page dots under it and a round close button.",
         "name": "SkinUI", "rect": stretch(),
         "children": [
-            button("close", "#E23B3B", rect((1, 1), size=(120, 120), pos=(-90, -90)),
-                   children=[label("x", "X", size=64)]),
-            button("left", "#FFFFFFCC", rect((0, 0.5), size=(130, 200), pos=(90, 0)),
-                   children=[label("arrow", "<", size=96, color="#2B2B33")]),
-            button("right", "#FFFFFFCC", rect((1, 0.5), size=(130, 200), pos=(-90, 0)),
-                   children=[label("arrow", ">", size=96, color="#2B2B33")]),
-            picture("moneyBg", "#00000080", rect((0.5, 1), size=(420, 100), pos=(0, -90)), children=[
-                picture("moneyicon", "#F5C542", rect((0, 0.5), size=(80, 80), pos=(60, 0))),
-                label("moneyValue", "0", size=56,
-                      node_rect=rect((0.5, 0.5), size=(280, 100), pos=(40, 0)))]),
-            button("buy", "#3FBF5F", ACTION, sound=False, active=False, children=[
-                picture("buyIcon", "#F5C542", rect((0, 0.5), size=(80, 80), pos=(90, 0))),
-                label("buyvalue", "0", size=60, outline=True,
-                      node_rect=rect((0.5, 0.5), size=(320, 150), pos=(50, 0)))]),
-            button("free", "#F08A24", ACTION, video=True, active=False, children=[
-                picture("freeIconborder", "#FFFFFF", rect((0, 0.5), size=(90, 90), pos=(90, 0)), children=[
-                    picture("freeIcon", "#E23B3B", rect((0.5, 0.5), size=(60, 60)))]),
-                label("@1048", "FREE", size=60, node_rect=rect((0.5, 0.5), size=(320, 150), pos=(50, 0))),
-                picture("Connect", "#00000060", stretch(), active=False)]),
-            button("Dress", "#2E6FB7", ACTION, active=False,
-                   children=[label("@1050", "DRESS", size=60)]),
-            picture("Dressed", "#7A7A7A", ACTION, active=False,
-                    children=[label("@1049", "DRESSED", size=60)]),
-            picture("NeedLevel", "#8C2F39", ACTION, active=False, children=[
-                label("NeedLevelDay", "DAY 1", size=60, outline=True)]),
-            {"name": "pointGroup", "rect": rect((0.5, 0), size=(900, 40), pos=(0, 160)),
-             "components": [{"type": "HorizontalLayoutGroup", "spacing": 12, "childAlignment": "MiddleCenter",
+            close_button(node_rect=rect((1, 1), size=(130, 130), pos=(-90, -90))),
+            arrow("left", 0, "icon_arrow_left"),
+            arrow("right", 1, "icon_arrow_right"),
+            counter("moneyBg", "moneyicon", "moneyValue", rect((0.5, 1), size=(440, 110), pos=(0, -90))),
+            kit_button("buy", GREEN, ACTION, sound=False, active=False, children=[
+                icon("buyIcon", "icon_coin", rect((0, 0.5), size=(100, 100), pos=(90, 6))),
+                title("buyvalue", "0", size=64, node_rect=ACTION_WORD)]),
+            kit_button("free", ORANGE, ACTION, video=True, active=False, children=[
+                icon("freeIconborder", "round", rect((0, 0.5), size=(104, 104), pos=(90, 6)), children=[
+                    icon("freeIcon", "icon_play", rect((0.5, 0.5), size=(78, 78), pos=(0, 4)))]),
+                title("@1048", "FREE", size=64, node_rect=ACTION_WORD),
+                icon("Connect", "knob", rect((0, 0.5), size=(80, 80), pos=(90, 6)), color="#FFFFFFAA",
+                     active=False)]),
+            kit_button("Dress", BLUE, ACTION, active=False, children=[
+                icon("DressIcon", "icon_shirt", rect((0, 0.5), size=(100, 100), pos=(90, 6))),
+                title("@1050", "DRESS", size=64, node_rect=ACTION_WORD)]),
+            kit_panel("Dressed", "#8C96A3", ACTION, shape="button", active=False, children=[
+                icon("DressedIcon", "icon_tick", rect((0, 0.5), size=(100, 100), pos=(90, 6))),
+                title("@1049", "DRESSED", size=64, node_rect=ACTION_WORD)]),
+            kit_panel("NeedLevel", NAVY, ACTION, shape="button", active=False, children=[
+                icon("NeedLevelIcon", "icon_lock", rect((0, 0.5), size=(100, 100), pos=(90, 6))),
+                title("NeedLevelDay", "DAY 1", size=64, node_rect=ACTION_WORD)]),
+            {"name": "pointGroup", "rect": rect((0.5, 0), size=(900, 40), pos=(0, 170)),
+             "components": [{"type": "HorizontalLayoutGroup", "spacing": 14, "childAlignment": "MiddleCenter",
                              "childControlWidth": False, "childControlHeight": False}],
-             "children": [picture("point", "#FFFFFF80", rect(size=(24, 24)), active=False),
-                          picture("pointIndex", "#FFFFFF", rect(size=(32, 32)))]},
+             "children": [icon("point", "dot", rect(size=(26, 26)), color="#FFFFFF90", active=False),
+                          icon("pointIndex", "dot", rect(size=(36, 36)), color="#FFCC33")]},
             {"name": "mask", "active": False, "rect": stretch(),
              "components": [{"type": "CanvasRenderer"}, image("#00000001")]},
         ]}
@@ -105,7 +112,7 @@ def skin_house_ui():
             {"name": "left", "rect": rect((0.5, 0.5), size=(10, 10), pos=(0, 0))},
             {"name": "right", "rect": rect((0.5, 0.5), size=(10, 10), pos=(3000, 0))},
             {"name": "bg", "rect": rect((0.5, 0.5), size=(3000, 6000), pos=(3000, 0)),
-             "components": [{"type": "CanvasRenderer"}, image("#1B2A4A")]},
+             "components": [{"type": "CanvasRenderer"}, image("#FFFFFF", sprite=kit("curtain"))]},
             {"name": "bottom", "rect": rect((0.5, 0), size=(10, 10)),
              "components": [{"type": "CanvasRenderer"}, image("#00000000", touch=False)]},
         ]}

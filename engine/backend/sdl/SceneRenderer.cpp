@@ -468,17 +468,18 @@ void SceneRenderer::DrawParticles(ParticleSystem& system, const ViewInfo& view) 
     col.a *= std::clamp(life * 3.0f, 0.0f, 1.0f);
     const Vector3 r = view.right * half, u = view.up * half;
     const auto base = static_cast<std::uint32_t>(vertices.size());
-    vertices.push_back({c - r - u, n, {0, 0}, col});
-    vertices.push_back({c + r - u, n, {1, 0}, col});
-    vertices.push_back({c + r + u, n, {1, 1}, col});
-    vertices.push_back({c - r + u, n, {0, 1}, col});
+    // Pictures keep their rows from the top: v 0 is the particle's upper edge.
+    vertices.push_back({c - r - u, n, {0, 1}, col});
+    vertices.push_back({c + r - u, n, {1, 1}, col});
+    vertices.push_back({c + r + u, n, {1, 0}, col});
+    vertices.push_back({c - r + u, n, {0, 0}, col});
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
   ApplyKind(ShadingKind::Transparent);
   SurfaceParams params;
   params.viewProjection = view.viewProjection;
   params.viewport = view.viewport;
-  params.texture = device_.textures().softDot().id;
+  params.texture = system.sprite.empty() ? device_.textures().softDot().id : device_.textures().Get(system.sprite).id;
   device_.DrawImmediate(vertices, indices, params);
 }
 

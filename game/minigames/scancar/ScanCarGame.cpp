@@ -74,9 +74,9 @@ void ScanCarGame::Start() {
   QuorvaneHelper::LevelOperationEvent(QuorvaneHelper::CheakType::ScanCarGameStart);
 }
 
-void ScanCarGame::OnDestroy() {
-  if (Inst.Get() == this) Inst = nullptr;
-}
+// A day left before its win (the next level loads over it) takes its screen and engine sound along.
+// (The handle in `Inst` already answers null for a controller being destroyed.)
+void ScanCarGame::OnDestroy() { ScanCarUI::Close(); }
 
 // ---- each frame --------------------------------------------------------------------------------
 

@@ -529,3 +529,18 @@ TEST_F(ScanCarContentCheck, RefusesADayThatCannotBeWon) {
 }
 
 }  // namespace
+
+namespace {
+
+// A day left before its win (the next level loads over it) leaves no screen or engine sound.
+TEST_F(ScanCarDay, LeavingTheDayClosesItsScreen) {
+  Start(kDays[0]);
+  ASSERT_NE(UI(), nullptr);
+  engine::Object::Destroy(GameManger::ScanCarGame.Get());
+  Eng().RunFrames(1);
+  EXPECT_EQ(ScanCarGame::Inst.Get(), nullptr);
+  EXPECT_EQ(UI(), nullptr);
+  EXPECT_FALSE(Common::IsPlaySoundEffect("Common:Engine_Loop"));
+}
+
+}  // namespace
