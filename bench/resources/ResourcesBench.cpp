@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 
 namespace {
 

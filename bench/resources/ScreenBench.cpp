@@ -15,6 +15,7 @@
 #include "engine/modules/Modules.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 #include "engine/ui/Canvas.h"
 #include "game/GameTypes.h"
 

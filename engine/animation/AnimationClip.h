@@ -13,7 +13,7 @@
 //                    "interpolation": "linear"}],
 //        "events": [{"time": 0.5, "function": "ShootFinish", "arg": 3}]}
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

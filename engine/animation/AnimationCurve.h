@@ -1,7 +1,7 @@
 #pragma once
 // Keyframes of one animated value of one to four numbers, sampled linearly or held (stepped).
 // Times outside the keys hold the first or the last value.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "engine/animation/AnimatorController.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <unordered_map>
 

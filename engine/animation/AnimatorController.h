@@ -11,7 +11,7 @@
 // Condition modes: "equals", "notEquals", "greater", "less" (int and float), "if", "ifNot"
 // (bool; a trigger takes "if" or no mode at all).
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #include "engine/animation/EventDispatch.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <vector>
 

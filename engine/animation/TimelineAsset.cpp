@@ -1,6 +1,7 @@
 #include "engine/animation/TimelineAsset.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <unordered_map>
 

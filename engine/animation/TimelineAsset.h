@@ -10,7 +10,7 @@
 //   {"type": "signal", "target": "", "signals": [{"time": 7.5, "method": "ShowSliderUI", "arg": 1}]}]}
 // A target is a path below the director's object ("" is the director's object itself).
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

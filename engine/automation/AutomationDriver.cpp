@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/automation/CommandLine.h"
 #include "engine/automation/FieldAccess.h"
@@ -26,7 +27,7 @@ constexpr long long kMaxFramesPerRequest = 1'000'000;
 constexpr double kMaxSecondsPerRequest = 3600;
 constexpr long long kMaxDragFrames = 600;
 constexpr double kDefaultWaitForSeconds = 10;
-constexpr const char* kExpectUsage = "expect REQUEST => VALUE | expect REQUEST !=> VALUE";
+constexpr const char* kExpectUsage = "expect [within SECONDS] REQUEST => VALUE | expect [within SECONDS] REQUEST !=> VALUE";
 
 // References written by a scenario are paths from a scene root, inactive objects included.
 class SceneResolver : public RefResolver {
@@ -230,7 +231,7 @@ void AutomationDriver::RegisterBuiltins() {
                    throw;
                  }
                });
-  RegisterVerb("tap", "tap PATH", "taps a widget or a collider where a player would (2 frames)", [this](const VerbArgs& a) {
+  RegisterVerb("tap", "tap PATH[@FX,FY]", "taps a widget or a collider where a player would, or a point of a widget (2 frames)", [this](const VerbArgs& a) {
     a.AtMost(1);
     return DoTap(a.Text(0, "PATH"));
   });
@@ -242,7 +243,7 @@ void AutomationDriver::RegisterBuiltins() {
                    return DoPointer(kind, p);
                  });
   }
-  RegisterVerb("drag", "drag FROM TO [FRAMES]", "presses at FROM, moves to TO over FRAMES frames (10), releases; FROM and TO are node paths or X,Y",
+  RegisterVerb("drag", "drag FROM TO [FRAMES]", "presses at FROM, moves to TO over FRAMES frames (10), releases; FROM and TO are node paths, PATH@FX,FY or X,Y",
                [this](const VerbArgs& a) {
                  a.AtMost(3);
                  return DoDrag(a.Text(0, "FROM"), a.Text(1, "TO"), a.Has(2) ? a.Integer(2, "FRAMES") : 10);
@@ -310,7 +311,7 @@ void AutomationDriver::RegisterBuiltins() {
     return DoInvoke(a.Text(0, "PATH"), a.Text(1, "Type.Method"), a.Has(2) ? a.Text(2, "") : std::string());
   });
   // Execute reads expectations whole (ExpectationOf); this entry gives them usage and help.
-  RegisterVerb("expect", kExpectUsage, "runs REQUEST and answers an error unless its result matches VALUE (or, with !=>, does not)",
+  RegisterVerb("expect", kExpectUsage, "runs REQUEST and answers an error unless its result matches VALUE (or, with !=>, does not); within SECONDS runs frames until it does",
                [this](const VerbArgs& a) { return DoExpect(a.Rest(0, "REQUEST")); });
   RegisterVerb("help", "help [VERB]", "the verbs and commands, or one verb", [this](const VerbArgs& a) {
     a.AtMost(1);
@@ -538,14 +539,42 @@ void AutomationDriver::CheckOnScreen(Vector2 pixel, std::string_view what) const
                     std::to_string(s.width) + "x" + std::to_string(s.height) + ")");
 }
 
+namespace {
+std::optional<Vector2> ParsePair(std::string_view text) {
+  const size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  const auto x = VerbArgs::ParseNumber(text.substr(0, comma));
+  const auto y = VerbArgs::ParseNumber(text.substr(comma + 1));
+  if (!x || !y) return std::nullopt;
+  return Vector2{static_cast<float>(*x), static_cast<float>(*y)};
+}
+}  // namespace
+
+std::pair<std::string_view, std::optional<Vector2>> AutomationDriver::SplitAt(std::string_view path) {
+  // Names may begin with '@' (text nodes filled from the text table): only an '@' inside a name
+  // followed by two numbers is a point.
+  const size_t at = path.rfind('@');
+  if (at == std::string_view::npos || at == 0 || path[at - 1] == '/') return {path, std::nullopt};
+  if (auto fraction = ParsePair(path.substr(at + 1))) return {path.substr(0, at), fraction};
+  return {path, std::nullopt};
+}
+
+Vector2 AutomationDriver::PointIn(GameObject& node, Vector2 fraction) {
+  if (!std::isfinite(fraction.x) || !std::isfinite(fraction.y) || fraction.x < 0 || fraction.x > 1 || fraction.y < 0 ||
+      fraction.y > 1)
+    throw ArgumentError("the point of " + node.transform()->Path() + " must be two fractions 0 to 1, got " + Pixel(fraction).dump());
+  if (!rectLocator_)
+    throw VerbError("cannot find the rectangle of " + node.transform()->Path() + ": no interface adapter is attached to this driver");
+  const std::optional<Rect> r = rectLocator_(node);
+  if (!r) throw VerbError(node.transform()->Path() + " is not drawn in a rectangle (only interface nodes take @FX,FY)");
+  return {r->x + r->width * fraction.x, r->y + r->height * fraction.y};
+}
+
 Vector2 AutomationDriver::PointOf(std::string_view nodeOrPoint) {
-  if (const size_t comma = nodeOrPoint.find(','); comma != std::string_view::npos) {
-    const auto x = VerbArgs::ParseNumber(nodeOrPoint.substr(0, comma));
-    const auto y = VerbArgs::ParseNumber(nodeOrPoint.substr(comma + 1));
-    if (x && y) return {static_cast<float>(*x), static_cast<float>(*y)};
-  }
-  GameObject& node = RequireActive(engine_.world(), nodeOrPoint);
-  const Vector2 p = Locate(node, nullptr);
+  if (auto pixel = ParsePair(nodeOrPoint)) return *pixel;
+  const auto [path, fraction] = SplitAt(nodeOrPoint);
+  GameObject& node = RequireActive(engine_.world(), path);
+  const Vector2 p = fraction ? PointIn(node, *fraction) : Locate(node, nullptr);
   CheckOnScreen(p, node.transform()->Path());
   return p;
 }
@@ -555,11 +584,12 @@ void AutomationDriver::CheckUncovered() const {
     throw VerbError("a full-screen ad is on screen and takes every touch until it closes (sdk complete, sdk close)");
 }
 
-nlohmann::json AutomationDriver::DoTap(std::string_view path) {
+nlohmann::json AutomationDriver::DoTap(std::string_view pathAndPoint) {
   CheckUncovered();
+  const auto [path, fraction] = SplitAt(pathAndPoint);
   GameObject& node = RequireActive(engine_.world(), path);
-  std::string via;
-  const Vector2 p = Locate(node, &via);
+  std::string via = "rect";
+  const Vector2 p = fraction ? PointIn(node, *fraction) : Locate(node, &via);
   CheckOnScreen(p, node.transform()->Path());
   nlohmann::json out = {{"pixel", Pixel(p)}, {"via", via}};
   if (hitTest_) {
@@ -808,19 +838,47 @@ nlohmann::json AutomationDriver::DoExpect(std::string_view text) {
   if (const std::string tooDeep = JsonDepthError(raw); !tooDeep.empty()) throw ArgumentError("VALUE: the value " + tooDeep);
   nlohmann::json expected = nlohmann::json::parse(raw, nullptr, false);
   if (expected.is_discarded()) expected = raw;  // plain text, as `set` takes it
+  // "within SECONDS" first: the check is made again after every frame until it holds.
+  std::optional<double> within;
+  if (const CommandLine words = CommandLine::Parse(request); words.words().size() >= 3 && words.words()[0].text == "within") {
+    const auto seconds = VerbArgs::ParseNumber(words.words()[1].text);
+    if (!seconds || !std::isfinite(*seconds) || *seconds < 0 || *seconds > kMaxSecondsPerRequest)
+      throw ArgumentError("within takes SECONDS from 0 to " + std::to_string(static_cast<int>(kMaxSecondsPerRequest)) +
+                          ", got \"" + words.words()[1].text + "\"");
+    within = *seconds;
+    request = request.substr(words.words()[2].offset);
+  }
   if (ExpectationOf(request)) throw ArgumentError("an expect cannot hold another expect");
 
-  const nlohmann::json reply = Execute(request);
-  if (!IsOk(reply)) throw VerbError(request + " failed: " + reply.value("error", std::string("?")));
-  const nlohmann::json& actual = reply["result"];
-  const auto mismatch = JsonMatch::Mismatch(expected, actual);
-  if (!negated && mismatch) throw VerbError(request + " gave " + *mismatch);
-  if (negated && !mismatch) {
-    std::string shown = actual.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (shown.size() > 200) shown = shown.substr(0, 200) + "...";
-    throw VerbError(request + " gave " + shown + ", which matches " + raw + " but should not");
+  const double start = engine_.time().unscaledTime;
+  while (true) {
+    const nlohmann::json reply = Execute(request);
+    std::string problem;
+    if (!IsOk(reply)) {
+      problem = request + " failed: " + reply.value("error", std::string("?"));
+    } else {
+      const nlohmann::json& actual = reply["result"];
+      const auto mismatch = JsonMatch::Mismatch(expected, actual);
+      if (mismatch == std::nullopt && !negated) return actual;
+      if (mismatch && negated) return actual;
+      if (mismatch) {
+        problem = request + " gave " + *mismatch;
+      } else {
+        std::string shown = actual.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        if (shown.size() > 200) shown = shown.substr(0, 200) + "...";
+        problem = request + " gave " + shown + ", which matches " + raw + " but should not";
+      }
+    }
+    if (!within || engine_.time().unscaledTime - start >= *within - 1e-6 || engine_.quitRequested()) {
+      if (within) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", *within);
+        problem += std::string(" (still so after ") + seconds + " s)";
+      }
+      throw VerbError(problem);
+    }
+    engine_.Step();
   }
-  return actual;
 }
 
 // --- Commands and help -----------------------------------------------------------------------

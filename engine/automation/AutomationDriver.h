@@ -67,6 +67,7 @@ class AutomationDriver : public EngineService {
 
   // The seams of AutomationSeams.h. Locators are tried in the order added.
   void AddNodeLocator(std::string kind, NodeLocator locator);
+  void SetRectLocator(NodeRectLocator locator) { rectLocator_ = std::move(locator); }
   void SetHitTest(HitTest hitTest) { hitTest_ = std::move(hitTest); }
   void SetSliderSetter(SliderSetter setter) { sliderSetter_ = std::move(setter); }
   void SetScreenshotWriter(ScreenshotWriter writer) { screenshotWriter_ = std::move(writer); }
@@ -88,7 +89,8 @@ class AutomationDriver : public EngineService {
   nlohmann::json Press(Vector2 pixel);
   nlohmann::json Move(Vector2 pixel);
   nlohmann::json Release(Vector2 pixel);
-  // From and to are node paths or "x,y" pixels; the pointer moves over `frames` frames.
+  // From and to are node paths (with "@FX,FY" for a point of the node) or "x,y" pixels; the
+  // pointer moves over `frames` frames.
   nlohmann::json Drag(std::string_view from, std::string_view to, long long frames = 10);
   nlohmann::json Slider(std::string_view path, double value);
   nlohmann::json Back();
@@ -166,8 +168,13 @@ class AutomationDriver : public EngineService {
 
   // A node's tap point through the locators; `via` gets the locator's kind.
   Vector2 Locate(GameObject& node, std::string* via);
-  // A node path or "x,y".
+  // A node path, a node path with "@FX,FY" (that fraction of the rectangle the node is drawn in,
+  // 0,0 its bottom left), or "x,y".
   Vector2 PointOf(std::string_view nodeOrPoint);
+  // The point of `node` at `fraction` of its drawn rectangle.
+  Vector2 PointIn(GameObject& node, Vector2 fraction);
+  // "PATH@FX,FY" split into the path and the fraction; the path alone otherwise.
+  static std::pair<std::string_view, std::optional<Vector2>> SplitAt(std::string_view path);
   // A tap, press or drag while a full-screen ad covers the game would reach nothing.
   void CheckUncovered() const;
   void CheckOnScreen(Vector2 pixel, std::string_view what) const;
@@ -178,6 +185,7 @@ class AutomationDriver : public EngineService {
   std::map<std::string, Verb, std::less<>> verbs_;
   std::map<std::string, Command, std::less<>> commands_;
   std::vector<Locator> locators_;
+  NodeRectLocator rectLocator_;
   HitTest hitTest_;
   SliderSetter sliderSetter_;
   ScreenshotWriter screenshotWriter_;

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Screen.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -21,6 +22,10 @@ class GameObject;
 // not of this locator's kind (an interface locator given a 3D object, for example). May throw
 // VerbError for a node of its kind that cannot be tapped (a widget with no size).
 using NodeLocator = std::function<std::optional<Vector2>(GameObject& node)>;
+
+// The screen rectangle (origin bottom left) a node is drawn in, or nullopt when it is not of
+// this kind; for taps and drags at a point of a node ("Canvas/LevelUI//Slider@0,0.5").
+using NodeRectLocator = std::function<std::optional<Rect>(GameObject& node)>;
 
 // The object a touch at `pixel` reaches first (the interface's raycast, then colliders), or
 // null when it reaches nothing.

@@ -32,6 +32,8 @@ std::optional<std::string> Compare(const nlohmann::json& expected, const nlohman
   }
   if (expected.is_array()) {
     if (!actual.is_array()) return Short(actual) + At(where) + " is not a list";
+    // [] asks for nothing at all, not for "anything".
+    if (expected.empty() && !actual.empty()) return "the list" + At(where) + " is not empty: " + Short(actual);
     // Greedy in order: each expected entry takes the first actual entry after the last one taken.
     size_t from = 0;
     for (size_t i = 0; i < expected.size(); ++i) {

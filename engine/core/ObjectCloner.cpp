@@ -1,5 +1,6 @@
 #include "engine/core/ObjectCloner.h"
 
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 #include <vector>
 

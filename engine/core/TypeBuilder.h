@@ -127,6 +127,11 @@ auto& TypeBuilder<T>::Field(std::string name, M T::*member) {
     f.set = [member](Component& c, const nlohmann::json& j, const RefResolver*) {
       static_cast<T&>(c).*member = j.get<M>();
     };
+    if constexpr (std::is_copy_constructible_v<M>) {
+      f.prepare = [member](const nlohmann::json& j) -> std::function<void(Component&)> {
+        return [member, v = j.get<M>()](Component& c) { static_cast<T&>(c).*member = v; };
+      };
+    }
   }
   info_.fields.push_back(std::move(f));
   return *this;
@@ -155,6 +160,11 @@ auto& TypeBuilder<T>::PropertyImpl(std::string name, G getter, S setter) {
   f.set = [setter](Component& c, const nlohmann::json& j, const RefResolver*) {
     (static_cast<T&>(c).*setter)(j.get<V>());
   };
+  if constexpr (std::is_copy_constructible_v<V>) {
+    f.prepare = [setter](const nlohmann::json& j) -> std::function<void(Component&)> {
+      return [setter, v = j.get<V>()](Component& c) { (static_cast<T&>(c).*setter)(v); };
+    };
+  }
   info_.fields.push_back(std::move(f));
   return *this;
 }

@@ -57,6 +57,9 @@ struct FieldInfo {
   // Throws std::exception with a readable message on a bad value or a bad reference.
   std::function<void(Component&, const nlohmann::json&, const RefResolver*)> set;
   bool isReference = false;
+  // Value fields: reads a value once and answers the call that writes it, so that a template
+  // converts each of its values at load rather than on every instance. Throws as `set` does.
+  std::function<std::function<void(Component&)>(const nlohmann::json&)> prepare;
   // Reference fields only: the objects referred to (null entries for empty references), and
   // setting them back, so a copy of a tree can point its references at its own nodes.
   std::function<std::vector<Object*>(const Component&)> getTargets;

@@ -1,6 +1,7 @@
 #include "engine/modules/ContentChecks.h"
 
 #include <exception>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/animation/TimelineAsset.h"

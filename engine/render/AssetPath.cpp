@@ -1,5 +1,6 @@
 #include "engine/render/AssetPath.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/core/FileRead.h"

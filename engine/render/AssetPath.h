@@ -4,7 +4,7 @@
 // resources module's, Resources::Root()); an absolute path, or a path from the working folder
 // that is not in the root, is used as it stands, so tests can point at their own fixtures.
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace engine {

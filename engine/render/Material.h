@@ -4,7 +4,7 @@
 // for its own material gets a private copy, so a per-car tint never leaks to the other cars.
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/math/Math.h"

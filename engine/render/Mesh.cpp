@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <unordered_map>
 

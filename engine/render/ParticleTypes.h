@@ -1,7 +1,7 @@
 #pragma once
 // Value types of the particle systems: a live particle, a value picked between two bounds, bursts
 // and emitter shapes.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Handle.h"
 #include "engine/math/Math.h"

@@ -3,7 +3,7 @@
 // slots and world bounds. Materials are shared until a renderer asks for its own: material() and
 // materials() copy the shared ones once, so editing them changes this renderer only.
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "engine/core/Component.h"

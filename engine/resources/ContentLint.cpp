@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 
 namespace engine {
 

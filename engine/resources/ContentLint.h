@@ -13,13 +13,13 @@
 //   ContentLint::AddFieldCheck("Animator", "controller", [](const nlohmann::json& v) { ... });
 //   for (const std::string& fault : ContentLint::CheckAll()) std::cerr << fault << "\n";
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
-#include "engine/resources/Template.h"
-
 namespace engine {
+
+class Template;
 
 class ContentLint {
  public:

@@ -13,6 +13,7 @@
 #include "engine/core/JsonInput.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/resources/Template.h"
 #include "engine/resources/TemplateInstantiator.h"
 #include "engine/resources/TemplateLoader.h"
 #include "checkpoint/SourcePaths.h"

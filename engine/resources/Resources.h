@@ -24,17 +24,17 @@
 // template whose root only has "children": they become the scene roots.
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/resources/Template.h"
 #include "engine/resources/Texture.h"
 
 namespace engine {
 
 class GameObject;
+class Template;
 class Transform;
 
 enum class ResourceKind { Template, Texture, Audio, Json };

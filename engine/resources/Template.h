@@ -6,6 +6,7 @@
 //
 // Nodes are stored flat in pre-order (a node's subtree follows it), so node 0 is the root.
 // The file format is described in Resources.h and TEMPLATES.md.
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -18,6 +19,7 @@
 
 namespace engine {
 
+class Component;
 struct TypeInfo;
 struct FieldInfo;
 
@@ -29,6 +31,9 @@ struct TemplateField {
   std::string where;
   // For references: each path written (without its ":Type") and the index of the node it names.
   std::vector<std::pair<std::string, int>> targets;
+  // Value fields: the value as read once at load, written into a component (see
+  // FieldInfo::prepare); empty when the value is refused, which the instance then reports.
+  std::function<void(Component&)> apply;
 };
 
 struct TemplateComponent {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/resources/Template.h"
 
 namespace engine {
 
@@ -126,8 +127,12 @@ bool TemplateInstantiator::Build(const Template& tpl, Transform* parent, bool sc
         const auto where = [&] { return FieldWhere(f, type ? "component " + type->name : std::string("rect")); };
         FieldFaults::Scope reports;
         try {
-          InstanceResolver resolver(f, objects);
-          f.info->set(target, f.value, &resolver);
+          if (f.apply) {
+            f.apply(target);
+          } else {
+            InstanceResolver resolver(f, objects);
+            f.info->set(target, f.value, &resolver);
+          }
         } catch (const std::exception& e) {
           return undo(where() + ": " + e.what());
         }

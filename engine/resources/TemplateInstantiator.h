@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/Template.h"
-
 namespace engine {
 
 class GameObject;
+class Template;
 class Transform;
 
 class TemplateInstantiator {

@@ -9,6 +9,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Json.h"
 #include "engine/resources/LayerNames.h"
+#include "engine/resources/Template.h"
 
 namespace engine {
 
@@ -354,6 +355,29 @@ class TemplateFileBuilder {
   std::vector<Pending> pending_;
 };
 
+namespace {
+
+// Each value converted once for all instances. Included nodes come prepared from their own file;
+// what this file writes or overrides is prepared here. A value that does not convert stays as
+// written, so that instancing refuses it with the node and field named.
+void PrepareValues(Template& tpl) {
+  const auto prepare = [](TemplateField& f) {
+    if (f.apply || !f.info || f.info->isReference || !f.info->prepare) return;
+    try {
+      f.apply = f.info->prepare(f.value);
+    } catch (const std::exception&) {
+      f.apply = nullptr;
+    }
+  };
+  for (TemplateNode& n : tpl.MutableNodes()) {
+    for (TemplateField& f : n.rect) prepare(f);
+    for (TemplateComponent& c : n.components)
+      for (TemplateField& f : c.fields) prepare(f);
+  }
+}
+
+}  // namespace
+
 std::shared_ptr<const Template> TemplateLoader::Load(const std::string& path, std::string* error) {
   chain_.clear();
   try {
@@ -404,6 +428,7 @@ std::shared_ptr<const Template> TemplateLoader::LoadChained(const std::string& p
     ~PopChain() { chain.pop_back(); }
   } pop{chain_};
   TemplateFileBuilder(*this, *tpl, path).Build(json);
+  PrepareValues(*tpl);
   std::shared_ptr<const Template> done = std::move(tpl);
   if (hooks_.store) hooks_.store(done);
   return done;

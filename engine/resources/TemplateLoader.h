@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/Template.h"
-
 namespace engine {
+
+class Template;
 
 class TemplateLoader {
  public:

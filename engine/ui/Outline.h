@@ -3,7 +3,6 @@
 // is drawn again in the effect colour, shifted by the distance in the four diagonal directions.
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/math/Json.h"
 #include "engine/math/Math.h"
 
 namespace engine {

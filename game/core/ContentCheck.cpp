@@ -15,6 +15,7 @@
 #include "engine/modules/Modules.h"
 #include "engine/resources/ContentLint.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 #include "engine/resources/TemplateInstantiator.h"
 #include "game/core/ApplicationScene.h"
 #include "game/core/FunctionSwitch.h"

@@ -14,22 +14,27 @@ using apptest::FreshFolder;
 using apptest::GameRun;
 using apptest::RunExe;
 
-// A bad request is an error reply that says what is wrong, and the session goes on.
-TEST(AutomationScriptTest, AnUnknownVerbIsAnErrorAndTheGameGoesOn) {
+// A bad request (an unknown verb, a command given a wrong argument) is an error reply that says
+// what is wrong, and the session goes on.
+TEST(AutomationScriptTest, BadRequestsAreErrorsAndTheGameGoesOn) {
   const auto dir = FreshFolder("checkpoint-app-");
   std::filesystem::create_directories(dir);
-  std::ofstream(dir / "session.txt") << "step 2\nnosuchverb\ncall GameManger::LevelId\nquit\n";
+  std::ofstream(dir / "session.txt") << "step 2\nnosuchverb\ncall GameManger::LevelId\ncall GameResult::Create 2\n"
+                                          "call GameResult::Create\nquit\n";
   const GameRun run = RunExe("--headless --automation --log-off --seed 3 --data-dir " + (dir / "data").string() + " < " +
                              (dir / "session.txt").string());
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
   const auto replies = run.Replies();
-  ASSERT_EQ(replies.size(), 4u) << run.output;
+  ASSERT_EQ(replies.size(), 6u) << run.output;
   EXPECT_EQ(replies[0]["ok"], true);
   EXPECT_EQ(replies[1]["ok"], false);
   EXPECT_NE(replies[1]["error"].get<std::string>().find("nosuchverb"), std::string::npos);
   EXPECT_EQ(replies[2]["result"], 1001);
-  EXPECT_EQ(replies[3]["ok"], true);  // quit
+  // The day's end takes a verdict, and only 1 or 0.
+  EXPECT_NE(replies[3].value("error", "").find("WIN must be 1 (a win) or 0 (a loss)"), std::string::npos) << replies[3];
+  EXPECT_NE(replies[4].value("error", "").find("missing WIN"), std::string::npos) << replies[4];
+  EXPECT_EQ(replies[5]["ok"], true);  // quit
   EXPECT_EQ(run.exit, 0);
 }
 

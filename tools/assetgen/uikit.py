@@ -617,6 +617,11 @@ def icon_arrow_right(p):
     arrow(p, True)
 
 
+def icon_replay(p):
+    """Play again: a bold circular arrow."""
+    p(union(arc(128, 134, 76, -200, 80, 34), polygon([(150, 18), (150, 110), (88, 64)])), WHITE, ow=8)
+
+
 def icon_lock(p):
     p(subtract(rect(70, 28, 186, 150, 58), rect(96, 54, 160, 150, 32)), STEEL, ow=6)
     p(rect(44, 112, 212, 232, 24), YELLOW, ow=6)
@@ -743,6 +748,7 @@ PICTURES = {
     "icon_arrow_left": _icon(icon_arrow_left, shadow=False),
     "icon_arrow_right": _icon(icon_arrow_right, shadow=False),
     "icon_lock": _icon(icon_lock),
+    "icon_replay": _icon(icon_replay, shadow=False),
     "icon_star": _icon(icon_star, shadow=False),
     "icon_speaker": _icon(icon_speaker, shadow=False),
     "icon_music": _icon(icon_music, shadow=False),

@@ -35,6 +35,8 @@ STYLES = {
     "hatchback": Style("hatchback", 3.8, 1.72, 0.32, 1.2, 0.86, 1.44, 0.78, -1.72, 0.0, -1.64, 0.72, 0.84, "hatch"),
     "van": Style("van", 4.7, 1.86, 0.35, 1.5, 1.0, 1.95, 1.45, -2.3, 0.75, -2.3, 0.98, 1.0, "doors"),
     "police": Style("police", 4.4, 1.8, 0.33, 1.35, 0.86, 1.4, 0.9, -1.24, 0.06, -0.88, 0.72, 0.84, "deck"),
+    # The pickup: a cab with one door a side and an open bed behind it; the tailgate is its trunk.
+    "pickup": Style("pickup", 4.9, 1.86, 0.38, 1.6, 0.98, 1.72, 1.15, -0.55, 0.6, -0.5, 0.95, 0.98, "bed"),
 }
 
 # Where a seated driver's feet-origin goes in every car: the person's sitting hips land on the seat.
@@ -60,7 +62,9 @@ def _side_x(s, y, inset=0.0):
 def _cabin_frame(s):
     """Corner points of the cabin openings (z, y) along the car: front post foot and top, middle
     post, rear post foot and top."""
-    bz = (s.roof_front + s.roof_rear) / 2 if s.tail != "doors" else s.roof_front - 0.75
+    bz = (s.roof_front + s.roof_rear) / 2 if s.tail not in ("doors", "bed") else s.roof_front - 0.75
+    if s.tail == "bed":
+        bz = s.rear_z - 0.02  # one door a side: its rear edge is the cab's back
     return {"a0": (s.hood_z, s.belt), "a1": (s.roof_front, s.roof - 0.03), "b": bz,
             "c0": (s.rear_z, s.belt), "c1": (s.roof_rear, s.roof - 0.03)}
 
@@ -78,6 +82,17 @@ def body_mesh(s):
                                    (s.hood_z + 0.04, s.belt - 0.02)], -W, W, 0.05), (1, 1, 1))
         m.solid(geom.prism_points([(f["b"], bottom), (-L + 0.06, bottom), (-L + 0.06, s.roof),
                                    (f["b"], s.roof)], -W, W, 0.05), (1, 1, 1))
+    elif s.tail == "bed":
+        # The cab up to the sills and its back wall, then the open bed: floor, sides and front.
+        m.solid(geom.prism_points([(s.hood_z + 0.04, bottom), (s.rear_z, bottom), (s.rear_z, s.belt),
+                                   (s.hood_z + 0.04, s.belt - 0.02)], -W, W, 0.05), (1, 1, 1))
+        m.solid(box_points((-_side_x(s, s.belt), s.belt - 0.02, s.rear_z), (_side_x(s, s.belt), s.roof, s.rear_z + 0.08),
+                           0.02), (1, 1, 1))
+        m.solid(box_points((-W, bottom, -L + 0.02), (W, bottom + 0.18, s.rear_z - 0.04), 0.03), (1, 1, 1))
+        for sx in (-1, 1):
+            x0, x1 = (W - 0.07, W) if sx > 0 else (-W, -W + 0.07)
+            m.solid(box_points((x0, bottom + 0.1, -L + 0.02), (x1, s.deck_y - 0.02, s.rear_z - 0.02), 0.02), (1, 1, 1))
+        m.solid(box_points((-W, bottom + 0.1, s.rear_z - 0.1), (W, s.deck_y - 0.02, s.rear_z), 0.02), (1, 1, 1))
     else:
         # Middle: from the windscreen foot to the rear window foot.
         m.solid(geom.prism_points([(s.hood_z + 0.04, bottom), (s.rear_z, bottom), (s.rear_z, s.deck_y),
@@ -114,6 +129,9 @@ def body_mesh(s):
                     pts += [(x, y, z), (xi, y, z), (x, y, z - wz), (xi, y, z - wz)]
                 return pts
             m.solid(post(f["a0"][0], s.belt - 0.02, f["a1"][0], s.roof, 0.07), (1, 1, 1))
+            if s.tail == "bed":
+                m.solid(post(s.rear_z + 0.1, s.belt - 0.02, s.roof_rear + 0.08, s.roof, 0.1), (1, 1, 1))
+                continue
             if s.tail != "doors":
                 m.solid(post(f["b"] + 0.04, s.belt - 0.02, f["b"] + 0.04, s.roof, 0.08), (1, 1, 1))
             if s.tail == "doors":
@@ -124,6 +142,8 @@ def body_mesh(s):
                 m.solid(post(s.rear_z + 0.1, s.belt - 0.02, s.roof_rear + 0.1, s.roof, 0.1), (1, 1, 1))
         wt = _side_x(s, s.roof)
         rear = s.roof_rear + 0.02 if s.tail != "doors" else f["b"] - 0.05
+        if s.tail == "bed":
+            rear = s.rear_z
         m.solid(box_points((-wt, s.roof - 0.05, rear), (wt, s.roof + 0.02, s.roof_front), 0.02), (1, 1, 1))
     # Mirrors on the front posts.
     for sx in (-1, 1):
@@ -151,7 +171,7 @@ def trim_mesh(s, police=False):
         m.solid(box_points((x0, fy - 0.06, L - 0.04), (x1, fy + 0.07, L + 0.012), 0.015), hexc("#fff6d8"))
         m.solid(box_points((x0 + 0.02, fy - 0.035, L), (x1 - 0.02, fy + 0.045, L + 0.016)), hexc("#ffe58a"))
     # Tail lights.
-    ty = (bottom + 0.17 + s.deck_y) / 2 if s.tail != "doors" else s.belt - 0.1
+    ty = (bottom + 0.17 + s.deck_y) / 2 if s.tail not in ("doors", "bed") else s.belt - 0.1
     for sx in (-1, 1):
         x0, x1 = (W - 0.34, W - 0.05) if sx > 0 else (-W + 0.05, -W + 0.34)
         m.solid(box_points((x0, ty - 0.08, -L - 0.012), (x1, ty + 0.07, -L + 0.04), 0.015), hexc("#d8262a"))
@@ -180,7 +200,7 @@ def trim_mesh(s, police=False):
                                                                                    s.wheelbase - s.wheel_r - 0.12)), dark)
         # Door handles and a door line.
         f = _cabin_frame(s)
-        for hz in ((f["b"] + 0.3, f["b"] - 0.45) if s.tail != "doors" else (f["b"] + 0.3,)):
+        for hz in ((f["b"] + 0.3, f["b"] - 0.45) if s.tail not in ("doors", "bed") else (f["b"] + 0.3,)):
             m.solid(box_points((x0 + (0.01 if sx > 0 else 0.0), s.belt - 0.12, hz - 0.08),
                                (x1 + (0.0 if sx > 0 else -0.01), s.belt - 0.09, hz + 0.08)), CHROME)
         m.solid(box_points((x0 + (0.015 if sx > 0 else 0), bottom + 0.1, f["b"] + 0.015),
@@ -229,10 +249,14 @@ def glass_mesh(s, driver=False):
         m.solid(_pane(side(-1, s.hood_z - 0.07, s.roof_front - 0.07, bz + 0.04), 0.012, inside), hexc("#ffffff"))
         return m
     xb, xt = _side_x(s, belt, 0.05), _side_x(s, top, 0.05)
-    if s.tail == "doors":
+    if s.tail in ("doors", "bed"):
         m.solid(_pane([(-xb, belt, s.hood_z - 0.01), (xb, belt, s.hood_z - 0.01), (xt, top, s.roof_front + 0.01),
                        (-xt, top, s.roof_front + 0.01)], 0.012, inside), hexc("#ffffff"))
         m.solid(_pane(side(1, s.hood_z - 0.07, s.roof_front - 0.07, bz + 0.04), 0.012, inside), hexc("#ffffff"))
+        if s.tail == "bed":  # the cab's small rear window
+            z = s.rear_z + 0.085
+            m.solid(_pane([(-xb + 0.1, belt + 0.12, z), (xb - 0.1, belt + 0.12, z), (xt - 0.1, top - 0.06, z),
+                           (-xt + 0.1, top - 0.06, z)], 0.012, (0, belt + 0.3, z + 0.5)), hexc("#ffffff"))
         return m
     # Windscreen and rear window.
     m.solid(_pane([(-xb, belt, s.hood_z - 0.01), (xb, belt, s.hood_z - 0.01), (xt, top, s.roof_front + 0.01),
@@ -319,6 +343,16 @@ def van_door_trim_mesh(s, side):
     return m
 
 
+def tailgate_mesh(s):
+    """The pickup's tailgate round its hinge at the bed's floor (the origin); a -x turn of about
+    90 lays it down."""
+    m = Mesh()
+    W = s.width / 2
+    h = s.deck_y - 0.02 - (s.wheel_r * 0.9 + 0.18)
+    m.solid(box_points((-W + 0.08, 0, -0.06), (W - 0.08, h, 0), 0.015), (1, 1, 1))
+    return m
+
+
 def wheel_mesh(radius, side):
     """Tyre with a hubcap on the outer face (towards -x for the left side)."""
     m = Mesh()
@@ -384,6 +418,11 @@ def car(style="sedan", color="red", plate="AB123", name=None):
         tail_children.append(empty("trunk", pos=t_pos, children=lid))
         group_y = s.deck_y - 0.3 if s.tail == "deck" else s.deck_y - 0.28
         tail_children.append(empty("TrunkGroup", pos=(0, group_y, (s.rear_z - L) / 2 if s.tail == "deck" else -L + 0.45)))
+    elif s.tail == "bed":
+        floor_y = s.wheel_r * 0.9 + 0.18
+        tail_children.append(empty("trunk", pos=(0, floor_y, -L + 0.04), children=[
+            renderer("lid", mesh(_mesh_path(s, "tailgate"), lambda: tailgate_mesh(s)), paint)]))
+        tail_children.append(empty("TrunkGroup", pos=(0, floor_y, (s.rear_z - L) / 2)))
     else:
         tail_children.append(empty("trunk", pos=(-W + 0.02, 0, -L + 0.06), children=[
             renderer("lid", mesh(_mesh_path(s, "doorL"), lambda: van_door_mesh(s, -1)), paint),

@@ -103,6 +103,8 @@ class MeshFileTest(unittest.TestCase):
         self.assertLess(tris(models.officer(5)), 2200)
         for style in models.STYLES:
             self.assertLess(tris(models.car(style)), 3000, style)
+        self.assertLess(tris(models.boar()), 3000)
+        self.assertLess(tris(models.ufo()), 3000)
 
 
 class TemplateTest(unittest.TestCase):
@@ -143,6 +145,26 @@ class TemplateTest(unittest.TestCase):
         for bad in (("tank", "red"), ("sedan", "plaid")):
             with self.assertRaises(ValueError):
                 models.car(*bad)
+
+
+    def test_riders_have_the_nodes_their_classes_move(self):
+        """The boar's animator moves its legs and head; the saucer's ring spins and its two
+        hatch panels turn; both seat a rider and carry the officer's and camera's anchors."""
+        common = ["driverParent", "ARole/ACamera", "BRole/BCamera", "bubblePos", "CarHead", "CarTail"]
+        boar, ufo = models.boar(), models.ufo()
+        for a in common + ["model/head", "model/legFL", "model/legBR"]:
+            self.assertIsNotNone(find(boar, a), "boar lacks " + a)
+        for a in common + ["ring", "dome", "hatch/window", "hatch2/window2"]:
+            self.assertIsNotNone(find(ufo, a), "ufo lacks " + a)
+        controller = json.loads(FILES[boar["components"][0]["controller"]])
+        states = {t["to"]: t["conditions"][0]["value"] for t in controller["anyStateTransitions"]}
+        self.assertEqual(states, {"idle": 0, "walk": 1, "run": 2})
+        for s in controller["states"]:
+            for curve in s["clip"]["curves"]:
+                self.assertIsNotNone(find(boar, curve["path"]), s["name"] + " " + curve["path"])
+        walk = next(s["clip"] for s in controller["states"] if s["name"] == "walk")
+        legs = [c for c in walk["curves"] if "leg" in c["path"]]
+        self.assertTrue(all(max(k["v"][0] for k in c["keys"]) - min(k["v"][0] for k in c["keys"]) > 20 for c in legs))
 
 
 class ClipTest(unittest.TestCase):

@@ -208,6 +208,14 @@ def counter(name, icon_name, value_name, node_rect, value="0", size=56, active=T
                                                      pos=(h * 0.4, 0)))])
 
 
+def round_button(name, color, node_rect, picture_name, word_name, word, active=True):
+    """A round button with its picture over a small bold word (home, back, skin)."""
+    d = node_rect["sizeDelta"][0]
+    return kit_button(name, color, node_rect, shape="round", active=active, children=[
+        icon(name + "Icon", picture_name, rect((0.5, 0.5), size=(d * 0.6, d * 0.6), pos=(0, d * 0.12))),
+        title(word_name, word, size=round(d * 0.2), node_rect=rect((0.5, 0), size=(d, d * 0.3), pos=(0, d * 0.2)))])
+
+
 def close_button(name="close", node_rect=None, children_name="x", active=True):
     """The round red close button with its white cross."""
     return kit_button(name, RED, node_rect or rect((1, 1), size=(120, 120), pos=(-20, -20)), shape="round",

@@ -116,7 +116,7 @@ def man_police():
 TRUNKS = {"sedan", "hatchback", "van"}
 HOODS = {"sedan", "hatchback", "van"}
 CAR_BOX = {"sedan": (1.8, 1.45, 4.5), "hatchback": (1.8, 1.55, 3.9), "van": (2.0, 2.1, 5.0),
-           "police": (1.8, 1.45, 4.5)}
+           "police": (1.8, 1.45, 4.5), "pickup": (1.9, 1.75, 5.0)}
 # How far each trunk opens about its hinge (a hatch swings up past level).
 TRUNK_OPEN = {"sedan": 60, "hatchback": 95}
 OUTLINE = {"type": "OutlineHighlight", "enabled": False}
@@ -207,8 +207,8 @@ def hood(tree, style):
     tree["children"] += [
         smoke((0, s.hood_front_y + 0.1, (L + s.hood_z) / 2)),
         # The jerrycan rides in the engine bay beside the engine, out of sight until the hood opens.
-        {"name": "Refuel", "position": _r((W - 0.27, engine["position"][1], engine["position"][2])),
-         "scale": [0.6, 0.6, 0.6],
+        {"name": "Refuel", "position": _r((W - 0.3, engine["position"][1], engine["position"][2] + 0.15)),
+         "scale": [0.8, 0.8, 0.8],
          "components": [{"type": "Refuel"}, {"type": "BoxCollider", "center": [0, 0.2, 0], "size": [0.2, 0.42, 0.36]}],
          "children": [models.registry.renderer("can", can)]}]
 
@@ -225,7 +225,7 @@ def work_spots(tree, style):
     tree["children"] += [
         # The slider's front end (the plate and the hood) and rear end (the trunk).
         models.registry.empty("ARole", pos=(-W - 0.75, 0, L - 0.9), rot=(0, 90, 0), children=[
-            models.registry.empty("ACamera", pos=(-2.4, 1.75, -0.8), rot=(18, 38, 0))]),
+            models.registry.empty("ACamera", pos=(-2.4, 2.0, -0.8), rot=(27, 38, 0))]),
         models.registry.empty("BRole", pos=(-W - 0.75, 0, -L + 0.6), rot=(0, 90, 0), children=[
             models.registry.empty("BCamera", pos=(0.85, 2.0, -1.5), rot=(20, -14, 0))]),
         # At the trunk: the officer at its rear corner, the camera behind the car looking down in.
@@ -425,17 +425,18 @@ def paint_overrides(style, color):
 TABLE_STYLES = {"sedan": "sedan", "van": "van", "hatch": "hatchback"}
 
 
+def table_cars():
+    """(queue place from 1, parsed car) of every car the level table's days queue."""
+    for row in levels.all_maps().values():
+        if row["family"] == "day":
+            for i, line in enumerate(row["cars"]):
+                yield i + 1, levels.parse_car(line)
+
+
 def table_drivers():
     """(style, woman?, face) of every kit car the level table's days queue."""
-    out = set()
-    for row in levels.all_maps().values():
-        if row["family"] != "day":
-            continue
-        for i, line in enumerate(row["cars"]):
-            c = levels.parse_car(line)
-            if c["model"] in TABLE_STYLES:
-                out.add((TABLE_STYLES[c["model"]], c["girl"], levels.portrait(c, i + 1)))
-    return sorted(out)
+    return sorted({(TABLE_STYLES[c["model"]], c["girl"], levels.portrait(c, i))
+                   for i, c in table_cars() if c["model"] in TABLE_STYLES})
 
 
 def queued_car(i, entry):
@@ -483,15 +484,7 @@ def files():
 
 def passengers():
     """(woman?, face) of every passenger the level table seats."""
-    out = set()
-    for row in levels.all_maps().values():
-        if row["family"] != "day":
-            continue
-        for i, line in enumerate(row["cars"]):
-            c = levels.parse_car(line)
-            if c["sick"] in ("W", "M"):
-                out.add((c["sick"] == "W", passenger_face(i + 1)))
-    return out
+    return {(c["sick"] == "W", passenger_face(i)) for i, c in table_cars() if c["sick"] in ("W", "M")}
 
 
 def passenger_face(index):
@@ -507,25 +500,20 @@ def passenger(sick, index, style):
             "position": _r((-seat[0], seat[1], seat[2]))}
 
 
+def sick_field(sick, car_path):
+    """The driver's `sick` reference for a patient of the table ("W"/"M" the passenger, "self"
+    the driver), or nothing."""
+    if sick in ("W", "M"):
+        return {"sick": car_path + "/passenger"}
+    if sick == "self":
+        return {"sick": car_path + "/driverParent/driver"}
+    return {}
+
+
 def write_meshes(argv):
     """Writes (or with --check compares) the trunk's and hood's meshes, in the kit's compact form."""
     from models import geom
-    from templategen import ROOT
-    stale = []
-    for path, make in trunk_items.mesh_files().items():
-        text = geom.dumps(make())
-        file = os.path.join(ROOT, path + ".json")
-        if "--check" in argv:
-            if not os.path.exists(file) or open(file, encoding="utf-8").read() != text:
-                stale.append(path)
-            continue
-        os.makedirs(os.path.dirname(file), exist_ok=True)
-        with open(file, "w", encoding="utf-8") as f:
-            f.write(text)
-    if stale:
-        print("out of date: " + ", ".join(stale))
-        return 1
-    return 0
+    return run(trunk_items.mesh_files(), argv, dump=geom.dumps)
 
 
 if __name__ == "__main__":

@@ -5,8 +5,7 @@ under assets/. `--check` compares instead of writing."""
 import os
 import sys
 
-from blocks import (BOLD, EDGE, GREEN, NAVY, YELLOW, curve, icon, image, kit, kit_panel, rect, stretch, text,
-                    title)
+from blocks import (BOLD, EDGE, GREEN, NAVY, YELLOW, curve, icon, image, kit, rect, stretch, text, title)
 from templategen import run
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -93,7 +92,9 @@ def loading_ui():
     # screen reads both from here. The car bobs and its exhaust puffs on real time, so the screen
     # keeps moving while the game's clock is held.
     sliced = {"sprite": kit("panel_flat"), "imageType": "Sliced"}
-    return {"name": "LoadingUI", "rect": stretch(), "children": [
+    # It lies over the day's start screen, which is made while the bar still runs.
+    return {"name": "LoadingUI", "rect": stretch(),
+            "components": [{"type": "Canvas", "overrideSorting": True, "sortingOrder": 95}], "children": [
         {"name": "bg", "rect": stretch(), "components": [CANVAS, image("#FFFFFF", sprite=kit("backdrop"))]},
         {"name": "progress", "rect": rect((0.5, 0.25), size=(800, 64)),
          "components": [CANVAS, image("#2B4C86", **sliced)],
@@ -137,8 +138,8 @@ def loading_smoke_anim():
 
 
 def interstitial_tips():
-    # The countdown badge before an interstitial: a navy disc whose yellow ring runs out round the
-    # video sign, the seconds left in bold over it.
+    # The countdown badge before an interstitial: a navy disc whose yellow fill runs out, the
+    # seconds left in bold and the video sign under them.
     return {"name": "InterstitialTips", "rect": stretch(), "components": [{"type": "Canvas", "sortingOrder": 50,
                                                                           "overrideSorting": True}],
             "children": [
@@ -148,10 +149,10 @@ def interstitial_tips():
                      {"name": "yuan", "rect": rect((0.5, 0.5), size=(170, 170), pos=(0, 4)),
                       "components": [CANVAS, image(YELLOW, sprite=kit("dot"), imageType="Filled",
                                                    fillMethod="Radial360", fillAmount=0)]},
-                     {"name": "icon", "rect": rect((0.5, 0.5), size=(120, 120), pos=(0, 4)),
+                     {"name": "icon", "rect": rect((0.5, 0.5), size=(64, 64), pos=(0, -46)),
                       "components": [CANVAS, image("#FFFFFF", sprite=kit("icon_play"), preserveAspect=True)]},
-                     {"name": "value", "rect": rect((0.5, 0.5), size=(160, 160), pos=(0, 4)),
-                      "components": [CANVAS, text("3", size=80, font=BOLD),
+                     {"name": "value", "rect": rect((0.5, 0.5), size=(160, 100), pos=(0, 22)),
+                      "components": [CANVAS, text("3", size=72, font=BOLD),
                                      {"type": "Outline", "effectColor": EDGE["effectColor"],
                                       "effectDistance": [4, -4]}]}]}]}
 

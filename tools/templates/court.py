@@ -7,10 +7,14 @@ Run from anywhere; files go under assets/. `--check` compares instead of writing
 The dialogue trees of the court days are data too (TREES below): the level table names a tree per
 court day and the map of that day takes its `CourtGameList` and opening lines from `map_fields`,
 so the trees are written once."""
+import os
 import sys
 
 from blocks import empty, image, label, mesh, rect, stretch
 from templategen import run
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))  # tools/
+import models  # noqa: E402
 
 GAME_POS = [-300, 0, 0]     # a free area of the world, away from the checkpoint and the crusher
 PALETTE = {"navy": "#1F3A68", "blue": "#2F6FD0", "yellow": "#FFCC33", "green": "#38B24A", "red": "#E04040",
@@ -64,58 +68,30 @@ def body(name, primitive, color, pos=(0, 0, 0), scale=(1, 1, 1), rotation=(0, 0,
     return mesh(name, primitive, color, pos=pos, scale=scale, rotation=rotation, children=children)
 
 
-PEOPLE_ANIM = "Prefab/CourtGame/Anim/courtPeople"
-# The people states the court uses, as the integer "type" of their animator.
-STATES = {"idle": 0, "walk": 1, "victory": 12, "PutDown": 20, "PutDown2": 23}
+# Who stands in the court room: (portrait of a man, shirt, trousers). The officers wear the
+# colleague's uniform; the judge a black robe.
+OFFICERS = [(9, "#2E4A7D", "#1B2A4A"), (16, "#2E4A7D", "#1B2A4A"), (23, "#2E4A7D", "#1B2A4A")]
+JUDGE = (35, "#1D1A1A", "#1D1A1A")
 
 
-def swing(path, axis_angles, length):
-    """A looping swing of one part's local angles through the given key angles."""
-    keys = [{"t": round(length * i / (len(axis_angles) - 1), 3), "v": list(a)} for i, a in enumerate(axis_angles)]
-    return {"path": path, "type": "Transform", "property": "localEulerAngles", "interpolation": "linear",
-            "keys": keys}
-
-
-def people_controller():
-    clips = {
-        "idle": [swing("torso", [(0, 0, 0), (2, 0, 0), (0, 0, 0)], 2)],
-        "walk": [swing("armL", [(30, 0, 0), (-30, 0, 0), (30, 0, 0)], 0.8),
-                 swing("armR", [(-30, 0, 0), (30, 0, 0), (-30, 0, 0)], 0.8),
-                 swing("legs", [(8, 0, 0), (-8, 0, 0), (8, 0, 0)], 0.8)],
-        "victory": [swing("armL", [(0, 0, -150), (0, 0, -170), (0, 0, -150)], 0.6),
-                    swing("armR", [(0, 0, 150), (0, 0, 170), (0, 0, 150)], 0.6)],
-        # Arms out for the grab, then flat.
-        "PutDown": [swing("armL", [(-90, 0, 0), (-90, 0, 0)], 0.5), swing("armR", [(-90, 0, 0), (-90, 0, 0)], 0.5)],
-        "PutDown2": [swing("armL", [(0, 0, -90), (0, 0, -90)], 0.5), swing("armR", [(0, 0, 90), (0, 0, 90)], 0.5)],
-    }
-    return {"parameters": [{"name": "type", "type": "int", "default": 0}], "defaultState": "idle",
-            "states": [{"name": n, "clip": {"length": max(k["t"] for c in curves for k in c["keys"]), "loop": True,
-                                           "curves": curves}} for n, curves in clips.items()],
-            "anyStateTransitions": [{"to": n, "conditions": [{"param": "type", "mode": "equals", "value": v}]}
-                                    for n, v in STATES.items()]}
-
-
-def person(name, shirt, pos, rotation=(0, 0, 0), girl=False, hat=False):
-    """A standing person of simple parts, facing local +z; its animator's "type" is its state."""
-    parts = [
-        body("legs", "Cube", PALETTE["ink"], pos=(0, 0.45, 0), scale=(0.36, 0.9, 0.22)),
-        body("torso", "Cube", shirt, pos=(0, 1.2, 0), scale=(0.5, 0.62, 0.28)),
-        body("armL", "Cube", shirt, pos=(-0.33, 1.18, 0), scale=(0.14, 0.6, 0.16)),
-        body("armR", "Cube", shirt, pos=(0.33, 1.18, 0), scale=(0.14, 0.6, 0.16)),
-        body("head", "Sphere", PALETTE["skin"], pos=(0, 1.72, 0), scale=(0.34, 0.38, 0.34)),
-    ]
-    if girl:
-        parts.append(body("hair", "Sphere", PALETTE["woodDark"], pos=(0, 1.78, -0.05), scale=(0.38, 0.4, 0.36)))
-    if hat:
-        parts.append(body("cap", "Cylinder", PALETTE["navy"], pos=(0, 1.92, 0), scale=(0.36, 0.06, 0.36)))
-    return empty(name, pos=pos, rotation=rotation,
-                 components=[{"type": "Animator", "controller": PEOPLE_ANIM},
-                             {"type": "Peaple", "IsGirl": girl}], children=parts)
+def person(name, look, pos, rotation=(0, 0, 0)):
+    """A standing person of the model kit with the scene's `Peaple`: its animator's "type" is its
+    state (idle, walk, victory and the two holds of the arrest)."""
+    import checkpoint_content  # the people's component as the checkpoint writes it
+    head, shirt, trousers = look
+    tree = models.person(False, head, name=name, shirt=shirt, trousers=trousers)
+    fields = checkpoint_content.peaple_fields(False, head)
+    # References run from the room's root, where this person is one node among others.
+    fields = {k: name + "/" + v if k in ("mode", "jiazhao", "shoukao", "kouzhao") else v for k, v in fields.items()}
+    fields["StartState"] = 0
+    tree["components"].insert(0, fields)
+    tree["position"], tree["rotation"] = list(pos), list(rotation)
+    return tree
 
 
 def room():
-    officers = [person("manPolice%d" % (i + 1), PALETTE["blue"], (-2.6 + i * 0.5, 0, 2.8 - i * 0.6), (0, 120, 0),
-                       hat=True) for i in range(3)]
+    officers = [person("manPolice%d" % (i + 1), OFFICERS[i], (-2.6 + i * 0.5, 0, 2.8 - i * 0.6), (0, 120, 0))
+                for i in range(3)]
     children = [
         body("floor", "Cube", PALETTE["wood"], pos=(0, -0.05, 0), scale=(12, 0.1, 12)),
         body("backWall", "Cube", PALETTE["wall"], pos=(0, 3, 5), scale=(12, 6, 0.2)),
@@ -125,7 +101,9 @@ def room():
         # The judge's bench, with the gavel on it.
         body("bench", "Cube", PALETTE["woodDark"], pos=(0, 0.75, 3.6), scale=(4.0, 1.5, 1.0)),
         body("benchTop", "Cube", PALETTE["wood"], pos=(0, 1.55, 3.6), scale=(4.2, 0.1, 1.2)),
-        person("judge", PALETTE["ink"], (0, 0.4, 4.3), (0, 180, 0)),
+        # The judge stands on a dais behind the bench, head and shoulders above it.
+        body("dais", "Cube", PALETTE["woodDark"], pos=(0, 0.35, 4.45), scale=(2.4, 0.7, 1.1)),
+        person("judge", JUDGE, (0, 0.7, 4.4), (0, 180, 0)),
         empty("chuizi", pos=(0.9, 1.62, 3.4), children=[
             body("handle", "Cylinder", PALETTE["woodDark"], pos=(0, 0.25, 0), scale=(0.06, 0.25, 0.06)),
             body("headPiece", "Cylinder", PALETTE["woodDark"], pos=(0, 0.5, 0), rotation=(0, 0, 90),
@@ -134,9 +112,11 @@ def room():
         body("dock", "Cube", PALETTE["woodDark"], pos=(1.8, 0.45, 0.6), scale=(1.6, 0.9, 0.12)),
         body("stand", "Cube", PALETTE["woodDark"], pos=(-1.8, 0.45, 0.6), scale=(1.2, 0.9, 0.12)),
         empty("police", pos=(-1.8, 0, 0), rotation=(0, 30, 0)),
-        empty("policeTalkPos", pos=(-1.8, 2.4, 0)),
+        # The speech bubbles stand over each speaker, leaning towards the middle of the room so a
+        # long line stays on a narrow screen.
+        empty("policeTalkPos", pos=(-1.2, 2.4, 0)),
         empty("driver", pos=(1.8, 0, 0), rotation=(0, -30, 0)),
-        empty("driverTalkPos", pos=(1.8, 2.4, 0)),
+        empty("driverTalkPos", pos=(1.0, 2.4, 0)),
         # The opening looks at the officer; the court view takes in the bench and both sides.
         empty("policeCameraPos", pos=(-2.6, 2.2, -3.2), rotation=(8, 15, 0)),
         empty("cameraPos", pos=(0, 4.2, -7.5), rotation=(16, 0, 0)),
@@ -196,7 +176,7 @@ def screen():
         ]}
 
 
-FILES = {"Prefab/CourtGame/CourtGame": room, "UI/CourtGameUI": screen, PEOPLE_ANIM: people_controller}
+FILES = {"Prefab/CourtGame/CourtGame": room, "UI/CourtGameUI": screen}
 
 
 if __name__ == "__main__":

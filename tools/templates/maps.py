@@ -176,6 +176,7 @@ def car(line, index, map_id=0):
         children.append(checkpoint_content.passenger(c["sick"], index, style))
     pos = (checkpoint_content.STOP_X + QUEUE_GAP * index, 0, checkpoint_content.LANE_Z)
     n = rider_car(c, index) if c["model"] in RIDERS else kit_car(c, index, map_id)
+    n["overrides"]["driverParent/driver:Peaple"].update(checkpoint_content.sick_field(c["sick"], "carListGo/car%d" % index))
     n.update({"position": list(pos), "rotation": list(checkpoint_content.HEADING)})
     if children:
         n["children"] = children
@@ -184,8 +185,9 @@ def car(line, index, map_id=0):
 
 
 def parked_car(index):
+    """A car that stands for show across the road: a pickup, the one body the queue never brings."""
     return node("park%d" % index, position=(-6, 0, 5 + QUEUE_GAP * (index - 1)), rotation=(0, -90, 0),
-                children=[include(CAR_MODELS["sedan"], name="model")])
+                children=[include("Models/Cars/pickup/pickup", name="model")])
 
 
 # ---- one map ------------------------------------------------------------------------------------

@@ -4,8 +4,8 @@ pulse animation. Run from anywhere; files go under assets/. `--check` compares i
 (The toast screen, UI/TipsUI, is written by hand.)"""
 import sys
 
-from blocks import (BLUE, CREAM, GREEN, INK, NAVY, RED, SOFT_EDGE, WHITE, button, close_button, icon, image,
-                    kit_button, kit_panel, label, picture, rect, ribbon, stretch, title)
+from blocks import (BLUE, CREAM, GREEN, INK, NAVY, RED, SOFT_EDGE, button, close_button, icon, image,
+                    kit_button, kit_panel, picture, rect, ribbon, stretch, title)
 from templategen import run
 
 

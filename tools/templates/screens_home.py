@@ -4,7 +4,7 @@ the top left and the Skin button at the bottom right. (The rooms and furniture a
 Run from anywhere; files go under assets/. `--check` compares instead of writing."""
 import sys
 
-from blocks import BLUE, ORANGE, counter, icon, kit_button, rect, stretch, title
+from blocks import BLUE, ORANGE, counter, rect, round_button, stretch
 from templategen import run
 
 
@@ -17,14 +17,10 @@ def home_ui():
         "children": [
             counter("moneyBg", "moneyicon", "moneyValue", rect((0.5, 1), pivot=(0.5, 1), size=(440, 110), pos=(0, -60)),
                     size=58),
-            kit_button("Back", ORANGE, rect((0, 1), pivot=(0, 1), size=(170, 170), pos=(40, -40)), shape="round",
-                       children=[icon("BackIcon", "icon_arrow_left", rect((0.5, 0.5), size=(90, 90), pos=(0, 22))),
-                                 title("BackText", "BACK", size=36, node_rect=rect((0.5, 0), size=(170, 50),
-                                                                                  pos=(0, 36)))]),
-            kit_button("Skin", BLUE, rect((1, 0), pivot=(1, 0), size=(210, 210), pos=(-40, 260)), shape="round",
-                       children=[icon("SkinIcon", "icon_shirt", rect((0.5, 0.5), size=(130, 130), pos=(0, 26))),
-                                 title("SkinText", "SKIN", size=42, node_rect=rect((0.5, 0), size=(210, 56),
-                                                                                  pos=(0, 40)))]),
+            round_button("Back", ORANGE, rect((0, 1), pivot=(0, 1), size=(170, 170), pos=(40, -40)), "icon_arrow_left",
+                         "BackText", "BACK"),
+            round_button("Skin", BLUE, rect((1, 0), pivot=(1, 0), size=(210, 210), pos=(-40, 260)), "icon_shirt",
+                         "SkinText", "SKIN"),
         ]}
 
 

@@ -7,6 +7,7 @@ its tutorial steps, the decision buttons, the radio, the check banner and the co
 Pictures come from "UIKit/" (tools/assetgen/uikit.py). Run from anywhere; `--check` compares."""
 import sys
 
+import blocks
 from templategen import rect, run, stretch
 
 NAVY = "#1F3A68"
@@ -40,25 +41,16 @@ def kit(name):
 
 
 def node(name, r, comps=None, children=None, active=True):
-    n = {"name": name, "rect": r}
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    if not active:
-        n["active"] = False
-    return n
+    return blocks.node(name, r, comps, children, active)
 
 
 def img(color=WHITE, sprite=None, touch=False, sliced=False):
-    c = {"type": "Image", "color": color}
+    extra = {}
     if sprite:
-        c["sprite"] = sprite
+        extra["sprite"] = sprite
     if sliced:
-        c["imageType"] = "Sliced"
-    if not touch:
-        c["raycastTarget"] = False
-    return c
+        extra["imageType"] = "Sliced"
+    return blocks.image(color, touch=touch, **extra)
 
 
 def pic(name, r, sprite=None, color=WHITE, children=None, active=True, extra=None, sliced=False):
@@ -72,22 +64,23 @@ def panel(name, r, color, children=None, active=True, extra=None):
     return pic(name, r, kit("panel"), color, children, active, extra, sliced=True)
 
 
+# The outline every text of the level interface carries unless told otherwise.
+OUTLINE = {"effectColor": "#00000099", "effectDistance": [3, -3]}
+
+
 def label(name, value, r=None, size=44, color=WHITE, outline=True, align="MiddleCenter", extra=None, active=True):
     """A text that never takes touches; names starting with "@" are filled from the text table."""
-    comps = [{"type": "CanvasRenderer"},
-             {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align,
-              "raycastTarget": False}]
-    if outline:
-        comps.append({"type": "Outline", "effectColor": "#00000099", "effectDistance": [3, -3]})
-    return node(name, r or stretch(), comps + (extra or []), active=active)
+    n = blocks.label(name, value, size, color, r, OUTLINE if outline else None, align, active=active)
+    n["components"] += extra or []
+    return n
 
 
 def button(name, r, color, sprite=None, children=None, active=True, sound=True, extra=None, sliced=True):
-    comps = [{"type": "CanvasRenderer"}, img(color, sprite or kit("panel"), touch=True, sliced=sliced and not sprite),
-             {"type": "Button"}]
-    if sound:
-        comps.append({"type": "ButtonSoundEffect"})
-    return node(name, r, comps + (extra or []), children, active)
+    """A tappable picture, by default the kit's rounded panel; `sound` adds the click."""
+    b = blocks.button(name, color, r, sound=sound, children=children, active=active, extra=extra)
+    # The kit's picture on the button's own image.
+    b["components"][1] = img(color, sprite or kit("panel"), touch=True, sliced=sliced and not sprite)
+    return b
 
 
 def animator(controller, enabled=True):
@@ -136,9 +129,10 @@ def strip():
 
 def title():
     return [
-        panel("levelTop", at(0, -110, 520, 130, anchor=(0.5, 1)), NAVY, [
+        # Narrow enough to leave the money counter its own room on the right.
+        panel("levelTop", at(0, -110, 420, 130, anchor=(0.5, 1)), NAVY, [
             label("levelTopText", "DAY 1", size=72)]),
-        node("LastlevelTop", at(0, -110, 520, 130, anchor=(0.5, 1)),
+        node("LastlevelTop", at(0, -110, 420, 130, anchor=(0.5, 1)),
              [{"type": "CanvasRenderer"}, img(NAVY, kit("panel"), sliced=True), animator(TOP_BAR),
               {"type": "CanvasGroup", "interactable": False, "blocksRaycasts": False}],
              [label("LastLevelTopText", "DAY 1", size=72)], active=False),
@@ -147,11 +141,11 @@ def title():
 
 def money():
     return [
-        panel("moneyBg", at(-190, -110, 320, 110, anchor=(1, 1)), "#00000088", [
-            pic("moneyicon", at(-105, 0, 100, 100), kit("icon_coin")),
-            label("moneyValue", "0", at(45, 0, 200, 100), size=56, align="MiddleLeft")]),
-        label("moneyadd", "+30", at(-190, -230, 300, 90, anchor=(1, 1)), size=64, color=YELLOW, active=False),
-        node("moneyaddTop", at(-190, -170, 10, 10, anchor=(1, 1))),
+        panel("moneyBg", at(-165, -110, 290, 110, anchor=(1, 1)), "#00000088", [
+            pic("moneyicon", at(-90, 0, 100, 100), kit("icon_coin")),
+            label("moneyValue", "0", at(55, 0, 180, 100), size=56, align="MiddleLeft")]),
+        label("moneyadd", "+30", at(-165, -230, 300, 90, anchor=(1, 1)), size=64, color=YELLOW, active=False),
+        node("moneyaddTop", at(-165, -170, 10, 10, anchor=(1, 1))),
     ]
 
 
@@ -240,13 +234,15 @@ def slider():
     return node("Slider", at(0, SLIDER_Y, 900, 90, anchor=(0.5, 0)),
                 [{"type": "Slider", "fillRect": "Slider/Fill", "handleRect": "Slider/Handle", "minValue": 0,
                   "maxValue": 1, "value": 0.5}] + steps, [
-        pic("Background", stretch(), kit("panel_flat"), "#1F3A68CC", sliced=True, children=[
+        # The track and the handle take the finger: a slider with nothing to touch cannot be dragged.
+        node("Background", stretch(), [{"type": "CanvasRenderer"},
+                                       img("#1F3A68CC", kit("panel_flat"), touch=True, sliced=True)], children=[
             pic("sliderFront", at(60, 0, 70, 70, anchor=(0, 0.5)), kit("icon_hood"), "#FFFFFFAA"),
             pic("sliderFace", at(0, 0, 70, 70), kit("icon_face"), "#FFFFFFAA"),
             pic("sliderRear", at(-60, 0, 70, 70, anchor=(1, 0.5)), kit("icon_trunk"), "#FFFFFFAA")]),
         pic("Fill", rect((0, 0.3), (0.5, 0.7), pivot=(0, 0.5), size=(0, 0)), kit("panel_flat"), "#FFCC3366",
             sliced=True),
-        node("Handle", at(0, 0, 140, 140), [{"type": "CanvasRenderer"}, img(WHITE, kit("handle"))])],
+        node("Handle", at(0, 0, 140, 140), [{"type": "CanvasRenderer"}, img(WHITE, kit("handle"), touch=True)])],
                 active=False)
 
 

@@ -4,8 +4,8 @@ officer rank cards, with the shine animation of the bonus. Run from anywhere; fi
 assets/. `--check` compares instead of writing."""
 import sys
 
-from blocks import (BLUE, CREAM, EDGE, GOLD, GREEN, INK, NAVY, RED, WHITE, button, close_button, icon, image,
-                    kit, kit_button, kit_panel, label, picture, rect, ribbon, stretch, title)
+from blocks import (BLUE, CREAM, GOLD, GREEN, INK, NAVY, RED, WHITE, button, close_button, icon, image, kit,
+                    kit_button, kit_panel, label, picture, rect, ribbon, stretch, title)
 from templategen import run
 
 SHINE = "UI/Anim/SignInShine"

@@ -8,8 +8,8 @@ after the money panel sit at the root, not under "win", which the talk hides."""
 import math
 import sys
 
-from blocks import (BLUE, GOLD, GREEN, INK, NAVY, ORANGE, RED, WHITE, YELLOW, button, counter, icon, image, kit,
-                    kit_button, kit_panel, label, node, picture, rect, ribbon, stretch, title)
+from blocks import (BLUE, GOLD, GREEN, INK, NAVY, ORANGE, RED, YELLOW, button, counter, icon, image, kit,
+                    kit_button, kit_panel, label, node, picture, rect, ribbon, round_button, stretch, title)
 from templategen import run
 
 PULSE = "UI/Anim/NotNetworkPulse"
@@ -49,8 +49,20 @@ def no_thanks(name, text_name, node_rect):
                   children=[title(text_name, "NO, THANKS", size=42, color="#E8E8E8", edge=True)])
 
 
+# The win's confetti: seven bursts in the palette's colours, thrown up from either side of the
+# title and falling under gravity (in interface units, so the pull is strong).
+CONFETTI = [("lahua3", YELLOW, -320), ("shu", "#E04040", 320), ("tui", "#38B24A", -160), ("sanjiao", "#2F6FD0", 160),
+            ("Confetti_05", "#FFFFFF", 0), ("Confetti_03", "#F08A24", -420), ("Confetti_04", "#B06AE0", 420)]
+
+
 def particles(name):
-    return {"name": name, "components": [{"type": "ParticleSystem", "playOnAwake": True, "looping": False}]}
+    color, x = next((c, x) for n, c, x in CONFETTI if n == name)
+    return {"name": name, "rect": rect((0.5, 0.5), size=(10, 10), pos=(x, 640)),
+            "components": [{"type": "ParticleSystem", "playOnAwake": True, "looping": False, "duration": 0.3,
+                            "startLifetime": [1.6, 2.4], "startSpeed": [500, 1100], "startSize": [22, 38],
+                            "startColor": color, "sprite": kit("icon_star"), "gravityModifier": 110,
+                            "worldSpace": True, "maxParticles": 40, "rateOverTime": 0,
+                            "bursts": [{"time": 0, "count": 18}], "shape": 1, "shapeRadius": 40}]}
 
 
 # ---- fail panel ------------------------------------------------------------------------------
@@ -73,7 +85,7 @@ def fail_panel():
             icon("signCuffs", "icon_cuffs", rect((0.5, 0.5), size=(210, 210), pos=(0, 8))),
             icon("signCross", "icon_cross", rect((1, 0), size=(130, 130), pos=(-40, 40)))]),
         skip,
-        plain_button("replay", BLUE, rect((0.5, 0.5), size=(460, 130), pos=(0, -460)), "icon_arrow_left",
+        plain_button("replay", BLUE, rect((0.5, 0.5), size=(460, 130), pos=(0, -460)), "icon_replay",
                      "replayText", "REPLAY", active=False, sound=False),
     ])
 
@@ -291,10 +303,8 @@ def game_result():
             skin_offer("NewSkin", "NEW OFFICER", True),
             skin_offer("ToolToSkin", "NEW LOOK", False),
             money_bg(),
-            kit_button("home", ORANGE, rect((0, 1), pivot=(0, 1), size=(140, 140), pos=(30, -40)), shape="round",
-                       children=[icon("homeIcon", "icon_home", rect((0.5, 0.5), size=(96, 96), pos=(0, 14))),
-                                 title("homeText", "HOME", size=28, node_rect=rect((0.5, 0), size=(140, 40),
-                                                                                  pos=(0, 24)))]),
+            round_button("home", ORANGE, rect((0, 1), pivot=(0, 1), size=(140, 140), pos=(30, -40)), "icon_home",
+                         "homeText", "HOME"),
         ]}
 
 

@@ -11,7 +11,7 @@ officer at -z. The scrubbed stretch of the timeline (5 s to 10 s) walks the came
 (slider 1)."""
 import sys
 
-from blocks import (GREEN, INK, RED, YELLOW, button, curve, icon, image, kit, kit_button, kit_panel, mesh, picture,
+from blocks import (GREEN, RED, YELLOW, button, curve, icon, image, kit, kit_button, kit_panel, mesh, picture,
                     rect, stretch, title)
 from templategen import run
 
@@ -48,11 +48,13 @@ def card():
                     picture("nameLine1", "#8A7F6A", rect((0, 1), pivot=(0, 1), size=(380, 26), pos=(0, 0))),
                     picture("nameLine2", "#B8AB8E", rect((0, 1), pivot=(0, 1), size=(300, 20), pos=(0, -50)))]),
                 icon("idSign", "icon_plate", rect((0, 0), pivot=(0, 0), size=(100, 100), pos=(44, 56))),
-                kit_button("id", YELLOW, shape="panel", node_rect=rect((0, 0), pivot=(0, 0), size=(380, 110), pos=(160, 50)), children=[
+                kit_button("id", YELLOW, rect((0, 0), pivot=(0, 0), size=(380, 110), pos=(160, 50)), shape="panel",
+                           children=[
                     picture("idPlate", "#FFFFFF", rect((0.5, 0.5), size=(350, 92)), sprite=kit("plate_box"))]),
                 stamp("id2", rect((0, 0), pivot=(0, 0), size=(380, 110), pos=(160, 50))),
                 icon("headSign", "icon_face", rect((1, 1), pivot=(1, 1), size=(100, 100), pos=(-300, -120))),
-                kit_button("head", YELLOW, shape="panel", node_rect=rect((1, 0.5), pivot=(1, 0.5), size=(260, 320), pos=(-40, -30)), children=[
+                kit_button("head", YELLOW, rect((1, 0.5), pivot=(1, 0.5), size=(260, 320), pos=(-40, -30)), shape="panel",
+                           children=[
                     picture("headFrame", "#FFFFFF", rect((0.5, 0.5), size=(236, 296)), sprite=kit("photo_frame"))]),
                 stamp("head2", rect((1, 0.5), pivot=(1, 0.5), size=(260, 320), pos=(-40, -30)))]}
 

@@ -6,8 +6,8 @@ screen, the skin house at home and its curtain screen. Run from anywhere; files 
 import os
 import sys
 
-from blocks import (BLUE, GREEN, NAVY, ORANGE, RED, WHITE, button, close_button, counter, icon, image, kit,
-                    kit_button, kit_panel, label, picture, rect, stretch, title)
+from blocks import (BLUE, GREEN, NAVY, ORANGE, button, close_button, counter, icon, image, kit, kit_button,
+                    kit_panel, picture, rect, stretch, title)
 from templategen import run
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))  # tools/

@@ -9,14 +9,16 @@ from blocks import image, rect, stretch  # noqa: F401  (re-exported)
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
 
-def run(files, argv=None):
+def run(files, argv=None, dump=None):
     """Writes every template of `files` (resource path -> function making its JSON) under assets/,
-    or with --check reports the ones whose committed file differs. Returns the exit code."""
+    or with --check reports the ones whose committed file differs. Returns the exit code. `dump`
+    turns the JSON into the file's text (indented by default)."""
     argv = sys.argv if argv is None else argv
+    dump = dump or (lambda j: json.dumps(j, indent=2) + "\n")
     check = "--check" in argv
     stale = []
     for path, make in files.items():
-        content = json.dumps(make(), indent=2) + "\n"
+        content = dump(make())
         file = os.path.join(ROOT, path + ".json")
         if check:
             if not os.path.exists(file) or open(file, encoding="utf-8").read() != content:

@@ -17,6 +17,11 @@ void UiAutomation::Attach(AutomationDriver& driver) {
     if (!rect || !node.GetComponentInParent<Canvas>(true)) return std::nullopt;
     return UiService::ScreenCenterOf(*rect);
   });
+  driver.SetRectLocator([](GameObject& node) -> std::optional<Rect> {
+    const auto* rect = dynamic_cast<const RectTransform*>(node.transform());
+    if (!rect || !node.GetComponentInParent<Canvas>(true)) return std::nullopt;
+    return UiService::ScreenRectOf(*rect);
+  });
   driver.SetHitTest([](Vector2 pixel) -> GameObject* {
     const auto hits = EventSystem::Current().RaycastAll(pixel);
     return hits.empty() ? nullptr : hits.front().gameObject.Get();

@@ -228,6 +228,25 @@ TEST_F(DriverTest, TapsReachWhatAFingerWouldReach) {
             std::string::npos);
 }
 
+TEST_F(DriverTest, TapsAndDragsReachAPointOfAWidget) {
+  // The arrest button is drawn from (100, 100) to (300, 200).
+  const json corner = Result("tap Canvas/LevelUI/arrest@0,0");
+  EXPECT_EQ(corner["pixel"], json::parse("[100.0,100.0]"));
+  EXPECT_EQ(corner["via"], "rect");
+  EXPECT_EQ(ButtonAt("Canvas/LevelUI/arrest").clicks, 1);
+  const json drag = Result("drag Canvas/LevelUI/arrest@0.1,0.5 Canvas/LevelUI/relese@1,1 2");
+  EXPECT_EQ(drag["from"], json::parse("[120.0,150.0]"));
+  EXPECT_EQ(drag["to"], json::parse("[600.0,200.0]"));
+  EXPECT_EQ(ButtonAt("Canvas/LevelUI/arrest").lastDown, Vector2(120, 150));
+
+  EXPECT_NE(Error("tap Canvas/LevelUI/arrest@1.5,0").find("two fractions 0 to 1"), std::string::npos);
+  EXPECT_NE(Error("drag World/Car@0.5,0.5 10,10").find("is not drawn in a rectangle"), std::string::npos);
+  // An '@' that begins a name is part of the name (text nodes are named by their text key).
+  EXPECT_NE(Error("tap Canvas/LevelUI/@1,2").find("has no child \"@1,2\""), std::string::npos);
+  AutomationDriver bare(engine);
+  EXPECT_NE(bare.Tap("Canvas/LevelUI/arrest@0,0")["error"].get<std::string>().find("no interface adapter"), std::string::npos);
+}
+
 TEST_F(DriverTest, PointerDragAndBackKeyArriveFrameByFrame) {
   Result("press 150 120");
   Result("move 250 130");
@@ -358,7 +377,10 @@ TEST(JsonMatchTest, PatternsMatchPartsOfTheResultInOrder) {
       {R"([{"type": "a"}, {"type": "a"}])", R"([{"type": "a"}])", false},  // each entry once
       {"[0.22, 0.7, 0.29, 1]", "[0.2199999988, 0.6999999881, 0.2899999916, 1.0]", true},
       {"[1, 1, 1, 1]", "[0.2199999988, 0.6999999881, 0.2899999916, 1.0]", false},
-      {"[]", "[1, 2]", true},
+      {"[]", "[1, 2]", false},  // nothing at all
+      {"[]", "[]", true},
+      {"[{}]", "[1, 2]", false},
+      {"[{}]", "[{\"a\": 1}]", true},  // anything at all
       {"[]", "{}", false},
       {"null", "null", true},
       {"null", "0", false},
@@ -407,7 +429,24 @@ TEST_F(DriverTest, ExpectChecksARequestsResult) {
   }
   // The request inside runs as it would alone: a step runs its frame.
   EXPECT_EQ(Result("expect step 2 => {\"frame\": 2}")["frame"], 2);
-  EXPECT_EQ(Result("help expect")["usage"], "expect REQUEST => VALUE | expect REQUEST !=> VALUE");
+  EXPECT_NE(Result("help expect")["usage"].get<std::string>().find("expect [within SECONDS] REQUEST => VALUE"), std::string::npos);
+}
+
+TEST_F(DriverTest, ExpectWithinWaitsFramesUntilTheCheckHolds) {
+  // The popup opens half a second from now.
+  GameObject::Find("Canvas")->AddComponent<testscene::DelayedOpener>()->OpenLater(0.5f);
+  const json opened = driver.Execute("expect within 2 get Canvas/Popup => {\"active\": true}");
+  EXPECT_TRUE(AutomationDriver::IsOk(opened)) << opened.dump();
+  EXPECT_NEAR(engine.time().time, 0.5, 0.02);  // it stopped at the frame the popup opened
+  const long long frame = engine.time().frameCount;
+  Result("expect within 2 get Canvas/Popup => {\"active\": true}");  // holds already: no frame runs
+  EXPECT_EQ(engine.time().frameCount, frame);
+
+  const std::string late = Error("expect within 0.25 get Canvas/Popup => {\"active\": false}");
+  EXPECT_NE(late.find("true at .active, not false (still so after 0.25 s)"), std::string::npos) << late;
+  EXPECT_EQ(engine.time().frameCount, frame + 15);
+  for (const char* bad : {"expect within -1 step => 1", "expect within soon step => 1", "expect within 99999 step => 1"})
+    EXPECT_NE(Error(bad).find("within takes SECONDS"), std::string::npos) << bad;
 }
 
 TEST_F(DriverTest, TheAudioLogListsTheClipsStarted) {

@@ -93,6 +93,11 @@ void Wire(AutomationDriver& driver) {
     if (!b) return std::nullopt;
     return b->min + b->size * 0.5f;
   });
+  driver.SetRectLocator([](GameObject& node) -> std::optional<Rect> {
+    auto* b = node.GetComponent<TestButton>();
+    if (!b) return std::nullopt;
+    return Rect{b->min.x, b->min.y, b->size.x, b->size.y};
+  });
   driver.SetHitTest([](Vector2 p) -> GameObject* {
     // Later objects draw over earlier ones.
     GameObject* top = nullptr;

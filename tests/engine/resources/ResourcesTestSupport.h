@@ -12,6 +12,7 @@
 #include "engine/resources/LayerNames.h"
 #include "engine/resources/Resources.h"
 #include "checkpoint/SourcePaths.h"
+#include "engine/resources/Template.h"
 
 namespace engine::testing {
 

@@ -82,6 +82,17 @@ class SceneTest : public GatewayTest {
   }
 };
 
+// The same day over the game's own shipped assets instead of the fixtures.
+class ShippedSceneTest : public SceneTest {
+ protected:
+  ShippedSceneTest() {
+    setenv("CHECKPOINT_ASSETS", kAssets, 1);
+    engine::AnimatorController::ClearCache();
+    engine::Resources::SetRoot(kAssets);
+  }
+  static constexpr const char* kAssets = CHECKPOINT_SOURCE_DIR "/assets";
+};
+
 // Positions within a frame's travel.
 inline void ExpectNear(const engine::Vector3& a, const engine::Vector3& b, float eps, const std::string& what = "") {
   EXPECT_NEAR(a.x, b.x, eps) << what;

@@ -12,15 +12,7 @@
 using game::Car;
 using game::Peaple;
 
-class ShippedMap : public SceneTest {
- protected:
-  ShippedMap() {
-    setenv("CHECKPOINT_ASSETS", kAssets, 1);
-    engine::AnimatorController::ClearCache();
-    engine::Resources::SetRoot(kAssets);
-  }
-  static constexpr const char* kAssets = CHECKPOINT_SOURCE_DIR "/assets";
-};
+class ShippedMap : public ShippedSceneTest {};
 
 namespace {
 struct Expected {

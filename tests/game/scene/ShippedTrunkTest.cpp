@@ -15,15 +15,8 @@
 
 using namespace game;
 
-class ShippedTrunks : public SceneTest {
+class ShippedTrunks : public ShippedSceneTest {
  protected:
-  ShippedTrunks() {
-    setenv("CHECKPOINT_ASSETS", kAssets, 1);
-    engine::AnimatorController::ClearCache();
-    engine::Resources::SetRoot(kAssets);
-  }
-  static constexpr const char* kAssets = CHECKPOINT_SOURCE_DIR "/assets";
-
   static Trunk* TrunkOf(Car* car) { return car->gameObject()->GetComponentInChildren<Trunk>(false); }
 };
 
@@ -116,4 +109,29 @@ TEST_F(ShippedTrunks, AHoodDayChoosesTheHoodOfTheDriverWhoNeedsIt) {
   EXPECT_TRUE(f->refuel && f->maintenanceEngine) << "both props under every hood";
   ASSERT_TRUE(f->smoke);
   EXPECT_TRUE(f->smoke->activeSelf());
+}
+
+TEST_F(ShippedTrunks, APatientIsThePassengerBesideTheDriverOrTheDriverHerself) {
+  struct Case {
+    int map, car;
+    bool passenger, girl;
+  };
+  const Case cases[] = {{7, 2, true, true}, {19, 3, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("map " + std::to_string(c.map));
+    Map* map = Load("map" + std::to_string(c.map));
+    ASSERT_NE(map, nullptr);
+    Car* car = CarAt(c.car);
+    Peaple* driver = car->driver.Get();
+    ASSERT_TRUE(driver && driver->sickPeaple);
+    Peaple* sick = driver->sickPeaple.Get();
+    EXPECT_EQ(sick != driver, c.passenger);
+    EXPECT_EQ(sick->IsGirl, c.girl);
+    if (c.passenger) {
+      EXPECT_EQ(driver->transform()->parent(), car->driverParent.Get()) << "the driver is still the car's";
+      EXPECT_EQ(sick->transform()->parent(), car->transform()) << "seated beside, outside the driver's seat";
+    }
+    engine::Object::Destroy(map->gameObject());
+    Eng().Step();
+  }
 }
