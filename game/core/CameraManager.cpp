@@ -1,6 +1,7 @@
 #include "game/core/CameraManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Statics.h"
 #include "engine/render/Camera.h"
@@ -133,13 +134,23 @@ void CameraManager::MoveSlider(engine::Transform* target, float per, bool IsLeft
   const float p = std::clamp(per, 0.0f, 1.0f);
   const Vector3 tp = target->localPosition();
   const Vector3 ta = target->localEulerAngles();
-  // Angles are blended as plain numbers: between 350 and 10 the halfway value is 180.
+  // Each angle turns the short way: the centre is read back from a finished move, so a view
+  // meant to look straight on can come back as 359.6, and a plain blend toward 0 would swing
+  // the camera round through the houses behind the officer halfway along the car.
+  const auto turn = [](const Vector3& from, const Vector3& to, float k) {
+    Vector3 out;
+    for (int i = 0; i < 3; ++i) {
+      const float d = std::remainder(to[i] - from[i], 360.0f);
+      out[i] = from[i] + d * k;
+    }
+    return out;
+  };
   if (IsLeft) {
     m->transform()->SetLocalPosition(tp + (m->centerPos - tp) * p);
-    m->transform()->SetLocalEulerAngles(ta + (m->centerAngles - ta) * p);
+    m->transform()->SetLocalEulerAngles(turn(ta, m->centerAngles, p));
   } else {
     m->transform()->SetLocalPosition(m->centerPos + (tp - m->centerPos) * p);
-    m->transform()->SetLocalEulerAngles(m->centerAngles + (ta - m->centerAngles) * p);
+    m->transform()->SetLocalEulerAngles(turn(m->centerAngles, ta, p));
   }
 }
 

@@ -28,8 +28,12 @@ TOP_BAR = "UI/Anim/LevelUITopBar"
 RADIO = "UI/Anim/LevelUIRadio"
 
 # The card rests at x 0 of its parent and waits off screen to the left.
-CARD_Y = -430
+CARD_Y = -230
 CARD_OUT_X = -1300
+# From the bottom of the screen up: the banner (150), the slider, the decision buttons, then the
+# card, so none of them hides another or sits under the banner.
+SLIDER_Y = 240
+CHOICE_Y = 410
 
 
 def kit(name):
@@ -227,7 +231,7 @@ def slider():
         {"type": "CheakNewHelp", "NeedLevelID": 1002, "helpSign": 8, "controlType": 2, "moveType": 1,
          "offPos": [0, 60, 0]},
     ]
-    return node("Slider", at(0, 150, 900, 90, anchor=(0.5, 0)),
+    return node("Slider", at(0, SLIDER_Y, 900, 90, anchor=(0.5, 0)),
                 [{"type": "Slider", "fillRect": "Slider/Fill", "handleRect": "Slider/Handle", "minValue": 0,
                   "maxValue": 1, "value": 0.5}] + steps, [
         # The track and the handle take the finger: a slider with nothing to touch cannot be dragged.
@@ -244,7 +248,7 @@ def slider():
 
 def decisions():
     def choice(name, key, text, color, icon, x, extra=None):
-        return button(name, at(x, 330, 400, 170, anchor=(0.5, 0)), color, extra=extra, children=[
+        return button(name, at(x, CHOICE_Y, 400, 170, anchor=(0.5, 0)), color, extra=extra, children=[
             pic(name + "icon", at(-120, 6, 110, 110), kit(icon)),
             label(key, text, at(55, 6, 250, 110), size=50)], active=False)
     return [

@@ -20,6 +20,7 @@
 #include "game/core/UserData.h"
 #include "game/core/GameSettingUI.h"
 #include "game/level/scene/FrontTrunk.h"
+#include "game/level/scene/Item.h"
 #include "game/level/scene/Map.h"
 #include "game/level/scene/Peaple.h"
 #include "game/level/scene/Role.h"
@@ -938,6 +939,10 @@ engine::Routine LevelUI::HideInterphone() {
 }
 
 // ---- contraband and passed checks ------------------------------------------------------------
+
+void LevelUI::ShowContraband(const Item* item) {
+  if (item) ShowContraband(item->PicId, item->nameKey);
+}
 
 void LevelUI::ShowContraband(int PicId, int nameKey) {
   LevelUI* ui = Inst.Get();

@@ -22,6 +22,7 @@
 
 namespace game {
 
+class Item;
 class Peaple;
 
 using engine::Animator;
@@ -285,10 +286,7 @@ class LevelUI : public ScreenBase<LevelUI> {
   // A forbidden object found: its picture "Contraband/<PicId>" and its name "@<nameKey>"; the
   // decision buttons follow 1 s after the picture has grown.
   static void ShowContraband(int PicId, int nameKey);
-  template <class FoundItem>
-  static void ShowContraband(const FoundItem* item) {
-    if (item) ShowContraband(item->PicId, item->nameKey);
-  }
+  static void ShowContraband(const Item* item);
   static void CloseContraband();
   static void SetCarTargetVisible(bool able);
   static void SetTrunkTarget(const engine::Color& color);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "GameFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -59,7 +61,8 @@ TEST_F(CameraTest, TimedMoveIsLinearTurnsTheShortWayAndTheLastMoveWins) {
   ExpectNear(Cam()->position(), {0, 0, 4});
 }
 
-TEST_F(CameraTest, SliderBlendsAnglesAsPlainNumbers) {
+// Between 350 and 10 the halfway angle is 0: the camera turns the short way and never looks back.
+TEST_F(CameraTest, SliderTurnsTheCameraTheShortWay) {
   auto* parent = engine::GameObject::Create("officer")->transform();
   Cam()->SetParent(parent, false);
   Cam()->SetLocalPosition({0, 2, -3});
@@ -69,8 +72,10 @@ TEST_F(CameraTest, SliderBlendsAnglesAsPlainNumbers) {
   point->SetLocalPosition({4, 2, 1});
   point->SetLocalEulerAngles({0, 350, 0});
   CameraManager::MoveSlider(point, 0.5f, true);
-  EXPECT_NEAR(Cam()->localEulerAngles().y, 180, 1e-2f);
+  EXPECT_NEAR(std::remainder(Cam()->localEulerAngles().y, 360.0f), 0, 1e-2f);
   ExpectNear(Cam()->localPosition(), {2, 2, -1});
+  CameraManager::MoveSlider(point, 0.25f, false);
+  EXPECT_NEAR(std::remainder(Cam()->localEulerAngles().y, 360.0f), 5, 1e-2f);
   CameraManager::MoveSlider(point, 1.4f, false);  // clamped to 1: at the car point
   ExpectNear(Cam()->localPosition(), {4, 2, 1});
   CameraManager::MoveSlider(point, 1.4f, true);  // clamped to 1: at the centre

@@ -56,6 +56,14 @@ class DayTest : public GameFixture {
     Driver().Seed(7);
   }
 
+  // A save that has won the days before `level` and collected today's bonus.
+  void LaunchAt(int level, bool bonusCollected = true) {
+    Launch([level, bonusCollected] {
+      if (level > 1001) game::UserData::FinishLevel(level);
+      if (bonusCollected) game::UserData::SetGetDaybonusDate();
+    });
+  }
+
   engine::AutomationDriver& Driver() { return engine::AutomationDriver::Of(Eng()); }
   engine::LocalPublisherSdk& Pub() { return engine::SdkServices::Current().publisher(); }
 
@@ -288,7 +296,7 @@ class DayTest : public GameFixture {
           game::GameResult* r = Result();
           if (!r) return true;
           for (engine::GameObject* b : {r->vqCollect(), r->vqclam(), r->vqAccelerateNoThanks(), r->vqNewSkinNoThank(),
-                                        r->vqToolToSkinNoThank(), r->vqnext(), r->vqreplay()})
+                                        r->vqToolToSkinNoThank(), r->vqgetit(), r->vqnext(), r->vqreplay()})
             if (Usable(b)) {
               Tap(b);
               break;

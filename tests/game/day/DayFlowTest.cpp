@@ -30,13 +30,6 @@ bool IsWrongText(const std::string& t) { return t == "You made a wrong choice." 
 
 class DayFlow : public DayTest {
  protected:
-  // A save that has won the days before `level` and collected today's bonus.
-  void LaunchAt(int level, bool bonusCollected = true) {
-    Launch([level, bonusCollected] {
-      if (level > 1001) UserData::FinishLevel(level);
-      if (bonusCollected) UserData::SetGetDaybonusDate();
-    });
-  }
   // The first car at the window with its card in.
   void FirstCarAtTheWindow() {
     ASSERT_TRUE(ToTheStartScreen());
