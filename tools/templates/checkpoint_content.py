@@ -131,7 +131,9 @@ def car_fields(style):
             "trunkgameRolePos": "trunkgameRolePos", "trunkgameRoleCamerPos": "trunkgameRolePos/trunkgameRoleCamerPos",
             "FrontTrunkgameRolePos": "FrontTrunkgameRolePos",
             "FrontTrunkgameRoleCamerPos": "FrontTrunkgameRolePos/FrontTrunkgameRoleCamerPos",
-            "CCameraPostion": list(pos), "CCameraRatotion": list(rot), "matchNumber": 1}
+            "CCameraPostion": list(pos), "CCameraRatotion": list(rot), "matchNumber": 1,
+            # The arrested driver stands clear of the lens, whole in the picture.
+            "ArrestPeapleFromCameraOffZ": 2.0}
     if style == "police":  # the chase car keeps the kit's spots
         fields["trunkgameRoleCamerPos"] = "trunkgameRoleCamerPos"
         fields["FrontTrunkgameRoleCamerPos"] = "FrontTrunkgameRoleCamerPos"
