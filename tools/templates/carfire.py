@@ -25,8 +25,8 @@ FINGER = "UI/Anim/CarFireFinger"
 FLAME_LAYER = "TransparentFX"
 FLAME_MASK = 1 << 1                     # the jet's collision mask: that layer alone
 STYLE_OF = {"sedan": "sedan", "van": "van", "hatch": "hatchback"}
-# The cannon stands on the near pavement in front of the fire camera, its barrel (+z) at the car.
-GUN_POS = (0.9, 0.12, -8.2)
+# The cannon is held over the near pavement in front of the fire camera, its barrel (+z) at the car.
+GUN_POS = (0.9, 1.35, -8.2)
 # Seconds of water each spot needs, front to back: the roof fire is the big one.
 SPOT_TIMES = (1.0, 1.5, 1.2)
 
@@ -63,24 +63,19 @@ def flame():
 
 
 def spots(model):
-    """Where a car of the plan's `model` burns, in the car's own frame (+z its front): the hood,
-    the roof and, on a car with a deck or a long roof, the back; as many as the plan gives it."""
-    s = models.STYLES[STYLE_OF[model]]
-    L = s.length / 2
-    side = -0.3   # towards the officer's pavement
-    out = [(side, s.belt, (L + s.hood_z) / 2), (side, s.roof, (s.roof_front + s.roof_rear) / 2)]
-    if s.tail == "deck":
-        out.append((side, s.deck_y, (s.rear_z - L) / 2))
-    else:
-        out.append((side, s.roof, s.roof_rear + 0.6))
-    return out[:levels.MODELS[model][2]]
+    """Where a car of the plan's `model` burns, in the car's own frame: the model kit's fire spots
+    (hood, roof, back), as many as the plan gives the model."""
+    tree = models.car(STYLE_OF[model], "red")
+    kit = {n["name"]: n["position"] for n in tree["children"] if n["name"].startswith("fire")}
+    return [kit["fire%d" % (i + 1)] for i in range(levels.MODELS[model][2])]
 
 
 def flames(model):
-    """The flames of a burning car of `model`, as children of the car's node."""
+    """The flames of a burning car of `model`, as children of the car's node (named apart from the
+    kit's spots they stand on)."""
     out = []
     for i, (pos, t) in enumerate(zip(spots(model), SPOT_TIMES)):
-        n = include(FLAME, name="fire%d" % (i + 1), position=r(pos))
+        n = include(FLAME, name="flame%d" % (i + 1), position=r(pos))
         if t != 1.0:
             n["overrides"] = {":Fire": {"time": t}}
         out.append(n)
@@ -90,25 +85,26 @@ def flames(model):
 # ---- the water cannon ---------------------------------------------------------------------------
 
 def water_gun_template():
-    """A red cannon on a post: the post stays, the head turns (the cannon's own transform is what
-    the drags turn, so the post is drawn as part of the head, short and under the pivot). The jet
-    leaves the nozzle along +z and falls a little."""
+    """A red fire cannon held at chest height where the officer stood: its body turns about its own
+    centre (the cannon's transform is what the drags turn), the barrel and nozzle point along +z,
+    and the jet leaves the nozzle and falls a little."""
     jet = {"type": "ParticleSystem", "looping": True, "playOnAwake": False, "duration": 1,
            "startLifetime": 0.9, "startSpeed": [11, 12.5], "startSize": [0.1, 0.2],
            "startColor": [0.55, 0.8, 1, 0.85], "gravityModifier": 0.25, "rateOverTime": 70, "maxParticles": 120,
            "shapeAngle": 3, "shapeRadius": 0.05, "worldSpace": True, "collisionEnabled": True,
            "collisionLayerMask": FLAME_MASK, "lifetimeLoss": 1, "bounce": 0}
-    return node("WaterGun", active=False, components=[{"type": "WaterGun", "water": "head/nozzle/jet"}],
+    return node("WaterGun", active=False, components=[{"type": "WaterGun", "water": "nozzle/jet"}],
                 position=GUN_POS, children=[
-                    mesh("post", "Cylinder", "#6B6B6B", pos=(0, 0.45, 0), scale=(0.12, 0.45, 0.12)),
-                    node("head", position=(0, 1.0, 0), children=[
-                        mesh("body", "Cube", "#E04040", scale=(0.36, 0.3, 0.5)),
-                        mesh("barrel", "Cylinder", "#C9CED6", pos=(0, 0.04, 0.5), rotation=(90, 0, 0),
-                             scale=(0.14, 0.34, 0.14)),
-                        node("nozzle", position=(0, 0.04, 0.86), children=[
-                            mesh("tip", "Cylinder", "#2F3440", rotation=(90, 0, 0), scale=(0.18, 0.05, 0.18)),
-                            node("jet", components=[jet])]),
-                        mesh("grip", "Cube", "#2F3440", pos=(0, -0.02, -0.38), scale=(0.1, 0.1, 0.3))])])
+                    mesh("body", "Cube", "#E04040", scale=(0.36, 0.3, 0.5)),
+                    mesh("band", "Cube", "#FFCC33", pos=(0, 0, 0.18), scale=(0.38, 0.32, 0.06)),
+                    mesh("barrel", "Cylinder", "#C9CED6", pos=(0, 0.04, 0.5), rotation=(90, 0, 0),
+                         scale=(0.14, 0.34, 0.14)),
+                    mesh("grip", "Cube", "#2F3440", pos=(0, -0.24, -0.1), scale=(0.1, 0.26, 0.12)),
+                    mesh("hose", "Cylinder", "#2F3440", pos=(0, -0.1, -0.4), rotation=(90, 0, 0),
+                         scale=(0.1, 0.2, 0.1)),
+                    node("nozzle", position=(0, 0.04, 0.86), children=[
+                        mesh("tip", "Cylinder", "#2F3440", rotation=(90, 0, 0), scale=(0.18, 0.05, 0.18)),
+                        node("jet", components=[jet])])])
 
 
 def water_gun():

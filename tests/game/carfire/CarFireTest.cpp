@@ -18,6 +18,7 @@
 #include "game/core/Common.h"
 #include "game/core/DelayDoSomeThing.h"
 #include "game/core/KvSound2D.h"
+#include "game/level/scene/Map.h"
 #include "game/minigames/carfire/CarFireUi.h"
 #include "game/minigames/carfire/Fire.h"
 #include "game/minigames/carfire/WaterGun.h"
@@ -137,6 +138,16 @@ TEST_F(CarFire, AFlameThatNeedsNoWaterGoesOutAtOnce) {
   EXPECT_FALSE(f->gameObject()->activeSelf());
   EXPECT_FALSE(std::isnan(f->fire->localScale().x));
   EXPECT_EQ(UI()->fireNum, 1);
+}
+
+// A burning car with nothing lit could never be put out: the screen hands the end to the level at
+// once, which puts the cannon away.
+TEST_F(CarFire, AScreenWithNoFlameEndsTheGameAtOnce) {
+  GameObject::Create("map")->AddComponent<Map>();
+  engine::Resources::Instantiate("Prefab/CarFire/WaterGun");
+  WaterGun::SetVisible(true);
+  Open(0);
+  EXPECT_FALSE(WaterGun::Inst->gameObject()->activeSelf());
 }
 
 TEST_F(CarFire, ThePressHidesTheHintAndTheBanner) {
