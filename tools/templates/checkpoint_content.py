@@ -207,7 +207,7 @@ def hood(tree, style):
     # The fuel filler stands on the bay's floor on the officer's side of the engine.
     tree["children"] += [
         smoke((0, s.hood_front_y + 0.1, (L + s.hood_z) / 2)),
-        hood_props.refuel_prop((-(W - 0.22), s.hood_front_y - 0.2, engine["position"][2] + 0.2), (-0.95, 0.5, 0.4))]
+        hood_props.refuel_prop((-(W - 0.22), s.hood_front_y - 0.2, engine["position"][2] + 0.2), (0.45, 1.0, 1.0))]
 
 
 def work_spots(tree, style):

@@ -137,8 +137,11 @@ def engine_prop(base="engine/MaintenanceEngine"):
 
 # ---- the fuel filler -------------------------------------------------------------------------------
 
-NECK_H = 0.12           # the filler's mouth above its node
-CAP_REST = 1.0          # the cap's local height at the mouth; the game raises it to 1.178
+NECK_H = 0.08           # the filler's mouth above its node
+# The cap rides in a frame a quarter of the world's size, at local height 1 on the mouth: the
+# game's raise to 1.178 lifts it a hand's width, clear of the closed hood.
+CAP_SCALE = 0.25
+CAP_REST = 1.0
 CAN_PIVOT = (0, 0.43, -0.39)   # the jerrycan above the mouth, towards the officer (world axes)
 SPOUT = (0, 0.39, 0.1)         # the spout's tip on the upright can
 STREAM_TOP = 0.33              # where the tipped can's spout pours from, above the mouth
@@ -155,10 +158,13 @@ def filler_neck():
 
 
 def cap():
+    """The filler cap, drawn at four times its size for its quarter-size frame."""
     m = Mesh()
     yellow = hexc("#FFCC33")
-    m.solid(cylinder_points((0, 0, 0), 0.056, 0.03, 12), yellow)
-    m.solid(box_points((-0.045, 0.03, -0.012), (0.045, 0.05, 0.012), 0.004), geom.shade(yellow, 0.7))  # the grip
+    k = 1 / CAP_SCALE
+    m.solid(cylinder_points((0, 0, 0), 0.056 * k, 0.03 * k, 12), yellow)
+    m.solid(box_points((-0.045 * k, 0.03 * k, -0.012 * k), (0.045 * k, 0.045 * k, 0.012 * k), 0.004 * k),
+            geom.shade(yellow, 0.7))  # the grip
     return m
 
 
@@ -203,7 +209,8 @@ def refuel_prop(pos, camera_from, base="Refuel"):
             "children": [
                 {"name": "neck", "components": [{"type": "MeshFilter", "mesh": mesh_path("fillerNeck", filler_neck)},
                                                 {"type": "MeshRenderer", "materials": [{"kind": "lit", "color": "#FFFFFF"}]}]},
-                {"name": "gaiziRoot", "position": [0, round(NECK_H - CAP_REST, 4), 0], "children": [
+                {"name": "gaiziRoot", "position": [0, round(NECK_H - CAP_REST * CAP_SCALE, 4), 0],
+                 "scale": [CAP_SCALE] * 3, "children": [
                     {"name": "gaizi", "active": False, "position": [0, CAP_REST, 0],
                      "components": [{"type": "MeshFilter", "mesh": mesh_path("fillerCap", cap)},
                                     {"type": "MeshRenderer", "materials": [{"kind": "lit", "color": "#FFFFFF"}]}]}]},
