@@ -20,6 +20,8 @@ ZONES = [("red", RED, -78, -48), ("yellow", YELLOW, -48, -19), ("green", GREEN, 
 DIAL = 720                                         # the dial's disc, design pixels
 DIAL_Y = 330                                       # the dial's centre above the bottom of the screen
 POP = "UI/Anim/AidWordPop"
+# The screen draws over the level's interface (10) and under the result screen (40).
+SCREEN_LAYER = {"type": "Canvas", "overrideSorting": True, "sortingOrder": 20}
 
 
 def wedge(name, color, lo, hi, size):
@@ -66,7 +68,7 @@ def screen():
     return {
         "// what": "First aid: tap when the swinging pointer is over the green. The bar at the top fills in ninths; "
                    "the score word shows for a second after each tap.",
-        "name": "AidUI", "rect": stretch(),
+        "name": "AidUI", "rect": stretch(), "components": [SCREEN_LAYER],
         "children": [
             # The whole screen takes the tap; it is drawn clear.
             node("click", stretch(), [{"type": "CanvasRenderer"}, image("#00000000"), {"type": "Button"}]),

@@ -22,11 +22,13 @@ import models  # noqa: E402
 FLAME = "Prefab/CarFire/flame"
 GUN = "Prefab/CarFire/WaterGun"
 FINGER = "UI/Anim/CarFireFinger"
+# The screen draws over the level's interface (10) and under the result screen (40).
+SCREEN_LAYER = {"type": "Canvas", "overrideSorting": True, "sortingOrder": 20}
 FLAME_LAYER = "TransparentFX"
 FLAME_MASK = 1 << 1                     # the jet's collision mask: that layer alone
 STYLE_OF = {"sedan": "sedan", "van": "van", "hatch": "hatchback"}
 # The cannon is held over the near pavement in front of the fire camera, its barrel (+z) at the car.
-GUN_POS = (0.9, 1.35, -8.2)
+GUN_POS = (0.4, 1.3, -8.0)
 # Seconds of water each spot needs, front to back: the roof fire is the big one.
 SPOT_TIMES = (1.0, 1.5, 1.2)
 
@@ -120,7 +122,7 @@ def screen():
     return {
         "// what": "Car fire: the fires-out bar at the top, a small water bar over the flame being sprayed, the "
                    "instruction banner and the hint finger.",
-        "name": "CarFireUi", "rect": stretch(),
+        "name": "CarFireUi", "rect": stretch(), "components": [SCREEN_LAYER],
         "children": [
             kit_panel("progress", NAVY, rect((0.5, 1), pivot=(0.5, 1), size=(size[0] + 28, size[1] + 28), pos=(40, -230)),
                       shape="panel", children=[

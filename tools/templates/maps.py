@@ -125,7 +125,8 @@ def table_riders():
 
 def driver_fields(c, index):
     """The driver's `Peaple` fields from the car's line: the card and what the driver does."""
-    f = {"IsGirl": c["girl"], "headId": levels.portrait(c, index)}
+    # A driver with no card (the patient's, the burning car's) hands nothing over: headId 0.
+    f = {"IsGirl": c["girl"], "headId": 0 if c["verdict"] == "nocard" else levels.portrait(c, index)}
     flags = {"CarIdIsDifferent": c["plate_differs"], "HeadIdIsDifferent": c["photo_differs"],
              "IsFakeCard": c["fake"], "OnlyRelease": c["only_release"], "IsSnipe": c["snipe"],
              "IsFireCar": c["fire"], "UseJiayou": "refuel" in c["hood"], "UseWeixiuYinqing": "engine" in c["hood"],
