@@ -22,6 +22,7 @@ import models  # noqa: E402
 FLAME = "Prefab/CarFire/flame"
 GUN = "Prefab/CarFire/WaterGun"
 FINGER = "UI/Anim/CarFireFinger"
+BAR_Y = -480                            # the fires-out bar, from the top: under the level's radio and badges
 # The screen draws over the level's interface (10) and under the result screen (40).
 SCREEN_LAYER = {"type": "Canvas", "overrideSorting": True, "sortingOrder": 20}
 FLAME_LAYER = "TransparentFX"
@@ -124,7 +125,7 @@ def screen():
                    "instruction banner and the hint finger.",
         "name": "CarFireUi", "rect": stretch(), "components": [SCREEN_LAYER],
         "children": [
-            kit_panel("progress", NAVY, rect((0.5, 1), pivot=(0.5, 1), size=(size[0] + 28, size[1] + 28), pos=(40, -230)),
+            kit_panel("progress", NAVY, rect((0.5, 1), pivot=(0.5, 1), size=(size[0] + 28, size[1] + 28), pos=(40, BAR_Y)),
                       shape="panel", children=[
                           node("mask", rect((0, 0.5), pivot=(0, 0.5), size=size, pos=(14, 0)),
                                [{"type": "CanvasRenderer"}, image("#FFFFFF", touch=False),
