@@ -16,6 +16,7 @@ import levels  # noqa: E402
 import models  # noqa: E402
 import models.registry  # noqa: E402
 import trunk_items  # noqa: E402
+from chase import flashing  # noqa: E402
 from templategen import run  # noqa: E402
 
 STOP_X, _, LANE_Z = models.CAR_STOP
@@ -243,6 +244,7 @@ def car_tree(style, driver=None, name=None):
     """The kit's car of `style` with the car's component, its collider, its trunk and hood; `driver`
     (a person template path) sits below "driverParent"."""
     tree = models.car(style, "red" if style != "police" else "white", plate="AB123", name=name or style)
+    flashing(tree)  # any car may flee in a chase
     w, h, l = CAR_BOX[style]
     tree["components"] = [car_fields(style), {"type": "BoxCollider", "center": [0, h / 2, 0], "size": [w, h, l]}]
     if style != "police":

@@ -22,6 +22,7 @@ import checkpoint_content
 import court
 import levels
 import screens_timeline
+import snipe
 from blocks import empty, include, mesh, node
 from templategen import run
 
@@ -52,7 +53,7 @@ def map_base():
         node("Magnifying", active=False, children=[empty("marker%d" % i) for i in range(1, 9)]),
         mesh("WaterGun", "Cylinder", "#3A6EA5", pos=(2, 1, -3), scale=(0.15, 0.5, 0.15), rotation=(90, 0, 0),
              active=False),
-        node("Snipe", active=False, children=[empty("Snipe_Gun"), empty("Snipe_Scope")]),
+        include(snipe.RIG, name="Snipe"),
         node("Obstacle", active=False, children=[
             mesh("cover", "Cube", "#6B6B6B", pos=(-2, 0.6, -4), scale=(2, 1.2, 0.5)),
             empty("spot1", pos=(-2.6, 0, -4.6)), empty("spot2", pos=(-1.4, 0, -4.6))]),
@@ -244,7 +245,7 @@ def map_template(map_id, row):
                 "car1", "car2", "car3", "pos1", "pos2", "pos3", "smoke1", "smoke2", "smoke3", "smoke4", "carBreak",
                 "boom", "ManCarPos", "cameraPos1")]))
         if any(levels.parse_car(line)["snipe"] for line in row["cars"]):
-            children.append(mesh("Snipe_Roadblock", "Cube", "#E67E22", pos=(-25, 0.5, 0), scale=(1, 1, 6)))
+            children += [include(snipe.ROADBLOCK, name="Snipe_Roadblock"), include(snipe.GROUND, name="snipeGround")]
         base = MAP_BASE
     else:
         base = STANDALONE_BASE
