@@ -108,8 +108,9 @@ def road(length):
 def barrier(i, z):
     """A striped roadblock on the middle of the road, light enough to be shoved aside."""
     w, h, d = 2.2, 1.0, 0.6
+    # The stripes sit on the face towards the police car, in the block's own (scaled) units.
     stripes = [mesh("stripe%d" % k, "Cube", PALETTE["white"] if k % 2 else PALETTE["red"],
-                    pos=(-w / 2 + (k + 0.5) * w / 5, 0, -d / 2 - 0.01), scale=(w / 5, h * 0.5, 0.02))
+                    pos=(-0.5 + (k + 0.5) / 5, 0, -0.52), scale=(1 / 5, 0.5, 0.04))
                for k in range(5)]
     return node("barrier%d" % (i + 1), position=(0, h / 2, z), components=[
         {"type": "MeshFilter", "mesh": "Cube"},

@@ -191,10 +191,10 @@ def screen():
                     children=lines),
             picture("textbg", "#1F3A68E0", rect((0.5, 1), pivot=(0.5, 1), size=(900, 150), pos=(0, -330)),
                     sprite=kit("panel"), imageType="Sliced", children=[
-                        label("text", "SHOOT THE MARKED TYRE!", size=60, outline=EDGE, font=BOLD)]),
+                        label("text", "SHOOT THE MARKED TYRE!", size=50, outline=EDGE, font=BOLD)]),
             picture("help", "#1F3A68D8", rect((0.5, 0), pivot=(0.5, 0), size=(820, 300), pos=(0, 300)),
                     sprite=kit("panel"), imageType="Sliced", children=[
-                        label("hintText", "HOLD TO AIM, DRAG, LET GO TO FIRE", size=46, outline=True,
+                        label("hintText", "HOLD, AIM, LET GO TO FIRE", size=46, outline=True,
                               node_rect=rect((0.5, 1), pivot=(0.5, 1), size=(800, 90), pos=(0, -20))),
                         icon("finger", "icon_finger", rect((0.5, 0.5), size=(140, 140), pos=(0, -40)),
                              animated=FINGER)]),
