@@ -121,8 +121,9 @@ def skin_house_ui():
 def skin_house():
     return {
         "// what": "The skin house at home: a small room with a stage; the camera looks at the stage "
-                   "from its anchor and the worn skin's model stands on the pedestal anchor.",
-        "name": "skinhouse", "position": [30, 0, 0],
+                   "from its anchor and the worn skin's model stands on the pedestal anchor. It stands "
+                   "behind the checkpoint, clear of the road and its scenery, and looks away from them.",
+        "name": "skinhouse", "position": [30, 0, -80], "rotation": [0, 180, 0],
         "components": [{"type": "SkinHouse", "cameraPos": "cameraPos", "rolePos": "rolePos"}],
         "children": [
             part("floor", "Cube", "#D9CBB3", (0, -0.05, 0), (12, 0.1, 8)),
