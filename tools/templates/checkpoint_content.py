@@ -278,6 +278,11 @@ def _thing(name, mesh_path, item=None, extra=()):
     return {"name": name, "components": comps, "children": [models.registry.renderer("model", mesh_path)]}
 
 
+def hostage_path(girl, head):
+    """The taped hostage of a trunk (cutgames.py writes it)."""
+    return "Prefab/People/Hostage/%s%d" % ("Girl" if girl else "Boy", head)
+
+
 def harmless_path(name):
     return TRUNK_ITEMS + "Items/" + name
 
@@ -346,7 +351,7 @@ def trunk_content(trunk, style, newhelp=False):
         things.append({"include": TRUNK_ITEMS + "Bomb", "name": "Bomb"})
     elif kind == "hostage":
         # Curled up on her side across the bay, gagged and taped.
-        things.append({"include": person_path(trunk["girl"], HOSTAGE_FACE[trunk["girl"]]), "name": "hostage",
+        things.append({"include": hostage_path(trunk["girl"], HOSTAGE_FACE[trunk["girl"]]), "name": "hostage",
                        "position": [0.55, 0.02, 0], "rotation": [0, 0, 90], "scale": [0.62, 0.62, 0.62],
                        "overrides": {":Peaple": {"IsKidnap": True, "StartState": KIDNAP}}})
     elif kind == "gunmen":
