@@ -245,7 +245,9 @@ def case_lid():
     it lies over the case from the back edge to the front and opens upwards at -50 degrees."""
     m = Mesh()
     m.solid(box_points((-CASE_W, 0, 0), (CASE_W, LID_H, 2 * CASE_D), 0.015), shade(CASE_GREY, 1.15))
-    m.solid(box_points((-CASE_W - 0.003, 0.0, 0.0), (CASE_W + 0.003, 0.008, 2 * CASE_D + 0.003)), STEEL)  # the seam
+    # The steel seam round the lid's edge: a rim a little larger than the lid, its faces clear of
+    # the lid's own so neither flickers through the other.
+    m.solid(box_points((-CASE_W - 0.003, 0.002, -0.003), (CASE_W + 0.003, 0.01, 2 * CASE_D + 0.003)), STEEL)
     return m
 
 
