@@ -17,6 +17,8 @@ import models  # noqa: E402
 import models.registry  # noqa: E402
 import hood_props  # noqa: E402
 import trunk_items  # noqa: E402
+import trunkgames  # noqa: E402
+from chase import flashing  # noqa: E402
 from templategen import run  # noqa: E402
 
 STOP_X, _, LANE_Z = models.CAR_STOP
@@ -65,8 +67,9 @@ ANCHORS = {
 }
 # Where the colleague waits out of sight until a promotion calls him over.
 MAN_POLICE_START = ((-12.0, 0.12, -7.2), (0, 90, 0))
-# The check camera when a car is at the barrier: behind the officer, the driver's window in view.
-CHECK_CAMERA = ((STOP_X + 1.6, 1.85, LANE_Z - 5.6), (10, -16, 0))
+# The check camera when a car is at the barrier: behind the officer and to his right, so that he
+# stands at the left of the picture and the driver's window and the car are clear of him.
+CHECK_CAMERA = ((STOP_X + 3.2, 2.0, LANE_Z - 5.8), (12, -28, 0))
 
 
 def anchor(name, pos, rot):
@@ -238,6 +241,7 @@ def car_tree(style, driver=None, name=None):
     """The kit's car of `style` with the car's component, its collider, its trunk and hood; `driver`
     (a person template path) sits below "driverParent"."""
     tree = models.car(style, "red" if style != "police" else "white", plate="AB123", name=name or style)
+    flashing(tree)  # any car may flee in a chase
     w, h, l = CAR_BOX[style]
     tree["components"] = [car_fields(style), {"type": "BoxCollider", "center": [0, h / 2, 0], "size": [w, h, l]}]
     if style != "police":
@@ -297,17 +301,7 @@ def item_files():
             _thing(name, trunk_items.mesh_path(name, make),
                    item={"IsContraband": True, "PicId": k, "nameKey": 111000 + k}),
             **{"// what": "Contraband %d (%s): the pop-up shows Contraband/%d and \"@%d\"." % (k, name, k, 111000 + k)}))
-    out[TRUNK_ITEMS + "CodeCase"] = lambda: {
-        "name": "CodeCase", "// what": "The locked case with its three number wheels; a day may hide contraband in it.",
-        "components": [{"type": "CodeCase"}],
-        "children": [models.registry.renderer("model", trunk_items.mesh_path("codeCase", trunk_items.code_case))]}
-    out[TRUNK_ITEMS + "Bomb"] = lambda: {
-        "name": "Bomb", "// what": "Three red sticks taped to a timer, with the green, purple and yellow wires.",
-        "components": [{"type": "Bomb"}],
-        "children": [models.registry.renderer("model", trunk_items.mesh_path("bomb", trunk_items.bomb))]
-        + [models.registry.renderer("wire_" + c, trunk_items.mesh_path("wire_" + c, lambda h=h: trunk_items.wire(h)),
-                                    pos=(0, 0.175, -0.03 + 0.03 * i))
-           for i, (c, h) in enumerate((("green", "#2e9e44"), ("purple", "#7d3c98"), ("yellow", "#e8c31f")))]}
+    # The code case and the bomb are trunkgames.py's.
     return out
 
 
@@ -336,11 +330,8 @@ def trunk_content(trunk, style, newhelp=False):
             things.append({"include": path, "name": "item%d" % (i + 1), "position": _r(pos),
                            "rotation": [0, (i * 37) % 30 - 15, 0]})
     elif kind == "case":
-        case = {"include": TRUNK_ITEMS + "CodeCase", "name": "CodeCase"}
-        if trunk["contraband"]:
-            case["children"] = [{"include": contraband_path(trunk["contraband"]), "name": "Item", "active": False,
-                                 "position": [0, 0.03, 0]}]
-        things.append(case)
+        k = trunk["contraband"]
+        things.append(trunkgames.case_node(k, k and trunk_items.mesh_path(*trunk_items.CONTRABAND[k])))
     elif kind == "bomb":
         things.append({"include": TRUNK_ITEMS + "Bomb", "name": "Bomb"})
     elif kind == "hostage":
