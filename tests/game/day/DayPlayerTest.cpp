@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "../search/SearchPlayer.h"
 #include "DayFixture.h"
 #include "game/core/GameManger.h"
 
@@ -32,12 +33,9 @@ class DayPlayer : public DayTest {
 
 TEST_F(DayPlayer, PlaysDaysOneToFiveInARowByWhatTheScreenShows) {
   LaunchAt(1001);
-  // Day 4's last driver leads into the search game, which the game cannot play yet: standing in
-  // for its end, the decision buttons come back as that game brings them.
+  // Day 4's last driver leads into the search: the lens goes over what he hides.
   unplayable = [this](const std::string& what) {
-    if (what != "search") return;
-    Wait(1);
-    LevelUI::ShowNomalChooseButton();
+    if (what == "search") search_test::PlaySearch(Eng(), [this] { return ButtonsUp(); });
   };
   // The day's best payout in the level plan: every decision right.
   const int best[] = {200, 250, 250, 250, 250};
