@@ -182,6 +182,8 @@ THING_COLOURS = {1: "#3FB54A", 2: "#F4F1E8", 3: "#8E1B3A", 4: "#2A2A2E", 5: "#FF
                  7: "#303036", 8: "#D9DDE3"}
 # The things draw after the twin, over it, so the glass shows them whole.
 THING_QUEUE = 3200
+# The twin's node below its driver (the template's references are paths from the driver).
+TWIN = "toushi"
 # A twin has a name of its own so that making it draws no random name.
 TWIN_NAME = {True: 121001, False: 122001}
 
@@ -238,10 +240,10 @@ TWIN_DROPS = {"jiazhao", "shoukao", "shoujiaodai", "jiaojiaodai", "kouzhao"}
 def twin(girl, head, things):
     """The x-ray twin of a driver: the same figure and animator on the twins' layer, with the
     `things` (contraband picture ids) in its pockets. The game gives its body the x-ray look."""
-    tree = models.person(girl, head, name="toushi")
+    tree = models.person(girl, head, name=TWIN)
     tree["// what"] = "The driver's x-ray twin: only the search lens shows it, and what it carries."
     tree["components"] = [c for c in tree["components"] if c["type"] == "Animator"] + [
-        {"type": "Peaple", "mode": "model", "IsGirl": girl, "headId": head, "nameKey": TWIN_NAME[girl]}]
+        {"type": "Peaple", "mode": TWIN + "/model", "IsGirl": girl, "headId": head, "nameKey": TWIN_NAME[girl]}]
     for n in _walk(tree):
         n["children"] = [c for c in n.get("children", []) if c["name"] not in TWIN_DROPS]
         if not n["children"]:
@@ -267,7 +269,7 @@ def person(girl, head, things):
     """A driver who hides `things`: the ordinary person with its twin below it."""
     def make():
         tree = checkpoint_content.person(girl, head)()
-        tree["components"][0]["toushi"] = "toushi"
+        tree["components"][0]["toushi"] = TWIN
         tree["children"].append(twin(girl, head, things))
         return tree
     return make
