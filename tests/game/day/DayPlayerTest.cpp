@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "../search/SearchPlayer.h"
 #include "DayFixture.h"
 #include "game/core/GameManger.h"
 
@@ -35,7 +36,7 @@ const PlanDay kPlan[] = {
     {1, Way::Checkpoint, 200},
     {2, Way::Checkpoint, 250},
     {3, Way::Checkpoint, 250},
-    {4, Way::Checkpoint, 250},  // its last driver leads into the search, stood in for below
+    {4, Way::Checkpoint, 250},  // its last driver is searched with the lens
     {5, Way::Checkpoint, 250},
     {6, Way::BreakCar, 200},
     {7, Way::Checkpoint, 330},
@@ -56,7 +57,7 @@ const PlanDay kPlan[] = {
     {22, Way::Skipped, 0, "first aid, code case"},
     {23, Way::Skipped, 0, "code case"},
     {24, Way::Court, 200},
-    {25, Way::Skipped, 0, "search, code case"},
+    {25, Way::Skipped, 0, "code case"},
     {26, Way::Checkpoint, 300},
     {27, Way::Scripted, 0},
     {28, Way::Skipped, 0, "chase, code case"},
@@ -64,7 +65,7 @@ const PlanDay kPlan[] = {
     {30, Way::BreakCar, 200},
     {31, Way::Skipped, 0, "code case"},
     {32, Way::Skipped, 0, "refuel, engine repair"},
-    {33, Way::Skipped, 0, "refuel, engine repair, search, code case"},
+    {33, Way::Skipped, 0, "refuel, engine repair, code case"},
     {34, Way::Skipped, 0, "engine repair, bomb, code case"},
     {35, Way::Checkpoint, 150},
     {36, Way::Court, 200},
@@ -78,7 +79,7 @@ const PlanDay kPlan[] = {
     {44, Way::Skipped, 0, "scan car: the beam must follow moving cars"},
     {45, Way::Skipped, 0, "snipe, code case"},
     {46, Way::Skipped, 0, "bomb, code case"},
-    {47, Way::Skipped, 0, "search, code case"},
+    {47, Way::Skipped, 0, "code case"},
     {48, Way::Skipped, 0, "scan car: the beam must follow moving cars"},
     {49, Way::Skipped, 0, "chase, code case"},
     {50, Way::Skipped, 0, "rescue, code case"},
@@ -105,12 +106,9 @@ class DayPlayer : public DayTest {
   // Plays the plan's days from `first` to `last` in a row. A skipped day is passed over as a save
   // that has reached the next day, and the game is started again over it.
   void PlayPlan(int first, int last) {
-    // Day 4's last driver leads into the search game: standing in for its end, the decision
-    // buttons come back as that game brings them.
+    // A searched driver: the lens goes over what he hides.
     unplayable = [this](const std::string& what) {
-      if (what != "search") return;
-      Wait(1);
-      LevelUI::ShowNomalChooseButton();
+      if (what == "search") search_test::PlaySearch(Eng(), [this] { return ButtonsUp(); });
     };
     LaunchAt(1000 + first);
     for (const PlanDay& d : kPlan) {
