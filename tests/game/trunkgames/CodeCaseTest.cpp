@@ -109,7 +109,7 @@ TEST_F(CodeCaseTest, TheCaseLiftsOutAndTheScreenShowsTheCode) {
   ASSERT_NE(c, nullptr);
   EXPECT_FALSE(c->GetItem()->gameObject()->GetComponent<engine::Collider>()->enabled()) << "never tappable";
   EXPECT_FALSE(c->GetItem()->IsContraband);
-  const engine::Vector3 rest = c->transform()->localPosition();
+  rest = c->transform()->localPosition();
   OpenTrunk();
   EXPECT_EQ(CodeCaseUI::Inst.Get(), nullptr) << "the officer walks up first";
   Run(0.25f + CodeCase::kLiftTime + 0.05f);
