@@ -22,6 +22,7 @@ import checkpoint_content
 import court
 import levels
 import screens_timeline
+import shoot
 from blocks import empty, include, mesh, node
 from templategen import run
 
@@ -53,9 +54,7 @@ def map_base():
         mesh("WaterGun", "Cylinder", "#3A6EA5", pos=(2, 1, -3), scale=(0.15, 0.5, 0.15), rotation=(90, 0, 0),
              active=False),
         node("Snipe", active=False, children=[empty("Snipe_Gun"), empty("Snipe_Scope")]),
-        node("Obstacle", active=False, children=[
-            mesh("cover", "Cube", "#6B6B6B", pos=(-2, 0.6, -4), scale=(2, 1.2, 0.5)),
-            empty("spot1", pos=(-2.6, 0, -4.6)), empty("spot2", pos=(-1.4, 0, -4.6))]),
+        include(shoot.COVER, name="Obstacle"),
     ])
 
 
