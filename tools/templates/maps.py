@@ -18,6 +18,7 @@ those when the scene classes read more of the table."""
 import os
 import sys
 
+import carfire
 import checkpoint_content
 import court
 import levels
@@ -51,8 +52,7 @@ def map_base():
         checkpoint_content.point_group(),
         include("Prefab/People/ManPolice", name="ManPolice", position=list(pos), rotation=list(rot)),
         node("Magnifying", active=False, children=[empty("marker%d" % i) for i in range(1, 9)]),
-        mesh("WaterGun", "Cylinder", "#3A6EA5", pos=(2, 1, -3), scale=(0.15, 0.5, 0.15), rotation=(90, 0, 0),
-             active=False),
+        carfire.water_gun(),
         node("Snipe", active=False, children=[empty("Snipe_Gun"), empty("Snipe_Scope")]),
         include(shoot.COVER, name="Obstacle"),
     ])
@@ -173,6 +173,8 @@ def car(line, index, map_id=0):
         children.append(checkpoint_content.trunk_content(c["trunk"], style, c["newhelp"]))
     if c["sick"] in ("W", "M"):
         children.append(checkpoint_content.passenger(c["sick"], index, style))
+    if c["fire"]:
+        children += carfire.flames(c["model"])
     pos = (checkpoint_content.STOP_X + QUEUE_GAP * index, 0, checkpoint_content.LANE_Z)
     n = rider_car(c, index) if c["model"] in RIDERS else kit_car(c, index, map_id)
     n["overrides"]["driverParent/driver:Peaple"].update(checkpoint_content.sick_field(c["sick"], "carListGo/car%d" % index))

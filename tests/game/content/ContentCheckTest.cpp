@@ -124,12 +124,12 @@ TEST_F(ContentCheckTest, EachKindOfBrokenNameIsReportedWithItsFile) {
       {"missing mesh",
        [](ContentCheckTest& t) {
          t.EditNodes("Prefab/Map/Parts/MapBase.json", [](json& n) {
-           if (n.value("name", "") != "WaterGun") return;
+           if (n.value("name", "") != "cover") return;
            for (json& c : n["components"])
              if (c["type"] == "MeshFilter") c["mesh"] = "Models/Nowhere";
          });
        },
-       "Prefab/Map/Parts/MapBase.json: node \"WaterGun\": component MeshFilter: field \"mesh\"", "Models/Nowhere"},
+       "Prefab/Map/Parts/MapBase.json: node \"Obstacle/cover\": component MeshFilter: field \"mesh\"", "Models/Nowhere"},
       {"break-car day on a car that does not exist",
        [](ContentCheckTest& t) {
          json j = t.Read("Prefab/Map/map1001.json");
