@@ -15,8 +15,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import levels  # noqa: E402
 import models  # noqa: E402
 import models.registry  # noqa: E402
+import hood_props  # noqa: E402
 import shoot  # noqa: E402
 import trunk_items  # noqa: E402
+import trunkgames  # noqa: E402
 from templategen import run  # noqa: E402
 
 STOP_X, _, LANE_Z = models.CAR_STOP
@@ -190,7 +192,7 @@ def smoke(pos):
 
 def hood(tree, style):
     """The hood's tap box, glow and `FrontTrunk`, the smoke and the two props its games use: the
-    jerrycan beside the front wheel and the engine under the lid."""
+    filler beside the engine and the engine under the lid (hood_props)."""
     s = models.STYLES[style]
     W, L = s.width / 2, s.length / 2
     lid = _child(tree, "hood")
@@ -203,17 +205,11 @@ def hood(tree, style):
          "size": _r((2 * W - 0.04, 0.16, depth))},
         dict(OUTLINE)]
     engine = _child(tree, "engine")
-    engine.setdefault("children", []).append(
-        {"name": "MaintenanceEngine", "components": [{"type": "MaintenanceEngine"},
-                                                     {"type": "BoxCollider", "center": [0, 0.15, 0], "size": [0.8, 0.3, 0.7]}]})
-    can = trunk_items.mesh_path("jerrycan", trunk_items.jerrycan)
+    engine.setdefault("children", []).append(hood_props.engine_prop())
+    # The fuel filler stands on the bay's floor on the officer's side of the engine.
     tree["children"] += [
         smoke((0, s.hood_front_y + 0.1, (L + s.hood_z) / 2)),
-        # The jerrycan rides in the engine bay beside the engine, out of sight until the hood opens.
-        {"name": "Refuel", "position": _r((W - 0.3, engine["position"][1], engine["position"][2] + 0.15)),
-         "scale": [0.8, 0.8, 0.8],
-         "components": [{"type": "Refuel"}, {"type": "BoxCollider", "center": [0, 0.2, 0], "size": [0.2, 0.42, 0.36]}],
-         "children": [models.registry.renderer("can", can)]}]
+        hood_props.refuel_prop((-(W - 0.22), s.hood_front_y - 0.2, engine["position"][2] + 0.2), (-0.95, 0.5, 0.4))]
 
 
 def work_spots(tree, style):
@@ -278,6 +274,11 @@ def _thing(name, mesh_path, item=None, extra=()):
     return {"name": name, "components": comps, "children": [models.registry.renderer("model", mesh_path)]}
 
 
+def hostage_path(girl, head):
+    """The taped hostage of a trunk (cutgames.py writes it)."""
+    return "Prefab/People/Hostage/%s%d" % ("Girl" if girl else "Boy", head)
+
+
 def harmless_path(name):
     return TRUNK_ITEMS + "Items/" + name
 
@@ -298,17 +299,7 @@ def item_files():
             _thing(name, trunk_items.mesh_path(name, make),
                    item={"IsContraband": True, "PicId": k, "nameKey": 111000 + k}),
             **{"// what": "Contraband %d (%s): the pop-up shows Contraband/%d and \"@%d\"." % (k, name, k, 111000 + k)}))
-    out[TRUNK_ITEMS + "CodeCase"] = lambda: {
-        "name": "CodeCase", "// what": "The locked case with its three number wheels; a day may hide contraband in it.",
-        "components": [{"type": "CodeCase"}],
-        "children": [models.registry.renderer("model", trunk_items.mesh_path("codeCase", trunk_items.code_case))]}
-    out[TRUNK_ITEMS + "Bomb"] = lambda: {
-        "name": "Bomb", "// what": "Three red sticks taped to a timer, with the green, purple and yellow wires.",
-        "components": [{"type": "Bomb"}],
-        "children": [models.registry.renderer("model", trunk_items.mesh_path("bomb", trunk_items.bomb))]
-        + [models.registry.renderer("wire_" + c, trunk_items.mesh_path("wire_" + c, lambda h=h: trunk_items.wire(h)),
-                                    pos=(0, 0.175, -0.03 + 0.03 * i))
-           for i, (c, h) in enumerate((("green", "#2e9e44"), ("purple", "#7d3c98"), ("yellow", "#e8c31f")))]}
+    # The code case and the bomb are trunkgames.py's.
     return out
 
 
@@ -337,16 +328,13 @@ def trunk_content(trunk, style, newhelp=False):
             things.append({"include": path, "name": "item%d" % (i + 1), "position": _r(pos),
                            "rotation": [0, (i * 37) % 30 - 15, 0]})
     elif kind == "case":
-        case = {"include": TRUNK_ITEMS + "CodeCase", "name": "CodeCase"}
-        if trunk["contraband"]:
-            case["children"] = [{"include": contraband_path(trunk["contraband"]), "name": "Item", "active": False,
-                                 "position": [0, 0.03, 0]}]
-        things.append(case)
+        k = trunk["contraband"]
+        things.append(trunkgames.case_node(k, k and trunk_items.mesh_path(*trunk_items.CONTRABAND[k])))
     elif kind == "bomb":
         things.append({"include": TRUNK_ITEMS + "Bomb", "name": "Bomb"})
     elif kind == "hostage":
         # Curled up on her side across the bay, gagged and taped.
-        things.append({"include": person_path(trunk["girl"], HOSTAGE_FACE[trunk["girl"]]), "name": "hostage",
+        things.append({"include": hostage_path(trunk["girl"], HOSTAGE_FACE[trunk["girl"]]), "name": "hostage",
                        "position": [0.55, 0.02, 0], "rotation": [0, 0, 90], "scale": [0.62, 0.62, 0.62],
                        "overrides": {":Peaple": {"IsKidnap": True, "StartState": KIDNAP}}})
     elif kind == "gunmen":
@@ -515,7 +503,7 @@ def sick_field(sick, car_path):
 def write_meshes(argv):
     """Writes (or with --check compares) the trunk's and hood's meshes, in the kit's compact form."""
     from models import geom
-    return run(trunk_items.mesh_files(), argv, dump=geom.dumps)
+    return run({**trunk_items.mesh_files(), **hood_props.mesh_files()}, argv, dump=geom.dumps)
 
 
 if __name__ == "__main__":

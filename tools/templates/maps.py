@@ -21,6 +21,7 @@ import sys
 import carfire
 import checkpoint_content
 import court
+import cutgames
 import levels
 import screens_timeline
 import shoot
@@ -173,11 +174,15 @@ def car(line, index, map_id=0):
         children.append(checkpoint_content.trunk_content(c["trunk"], style, c["newhelp"]))
     if c["sick"] in ("W", "M"):
         children.append(checkpoint_content.passenger(c["sick"], index, style))
+    if c["cut"] and style:
+        children.append(cutgames.cut_content(c["cut"], style, "carListGo/car%d" % index))
     if c["fire"]:
         children += carfire.flames(c["model"])
     pos = (checkpoint_content.STOP_X + QUEUE_GAP * index, 0, checkpoint_content.LANE_Z)
     n = rider_car(c, index) if c["model"] in RIDERS else kit_car(c, index, map_id)
     n["overrides"]["driverParent/driver:Peaple"].update(checkpoint_content.sick_field(c["sick"], "carListGo/car%d" % index))
+    if c["cut"] and style:
+        n["overrides"][":Car"].update(cutgames.cut_overrides("carListGo/car%d" % index))
     n.update({"position": list(pos), "rotation": list(checkpoint_content.HEADING)})
     if children:
         n["children"] = children

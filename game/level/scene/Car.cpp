@@ -214,10 +214,12 @@ void Car::CarCut() {
   }
   carcutList.clear();
   int items = 0;
-  if (engine::Transform* group = cutGroup.Get()) {
+  if (engine::Transform* group = cutGroup.Get())
     for (Scratch* s : group->gameObject()->GetComponentsInChildren<Scratch>(false)) carcutList.emplace_back(s);
-    items = static_cast<int>(group->gameObject()->GetComponentsInChildren<CarCutItem>(true).size());
-  }
+  // One slot for each piece the panels' cuts reveal: an inactive piece, or one behind an
+  // inactive panel, would leave a slot that never fills and the game would never end.
+  for (const auto& h : carcutList)
+    if (Scratch* s = h.Get()) items += static_cast<int>(s->Items().size());
   CarCutUI::SetItem(items);
   DelayDoSomeThing::DoThing(kCutPanelDelay, Guard([this] { DoCarCut(); }), engine::Handle<engine::Object>(this));
 }

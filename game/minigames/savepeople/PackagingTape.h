@@ -1,6 +1,6 @@
 #pragma once
-// A tape round a kidnapped person's hands or feet.
-// The level calls these; the game itself fills them in, and until then they do nothing.
+// A tape round a kidnapped person's hands or feet. Cut, its two halves spring apart and the tape
+// is gone a moment later; a cut tape stays cut.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
@@ -12,8 +12,16 @@ namespace game {
 class PackagingTape : public engine::Component {
  public:
   ENGINE_COMPONENT(PackagingTape, void)
-  static void Describe(engine::TypeBuilder<PackagingTape>&) {}
+  static void Describe(engine::TypeBuilder<PackagingTape>& t);
 
+  static constexpr float OpenTime = 0.35f;
+  static constexpr float OpenAngle = 30;
+
+  bool IsCut = false;
+  engine::Handle<engine::Transform> left;
+  engine::Handle<engine::Transform> right;
+
+  void DoCut();
 };
 
 }  // namespace game
