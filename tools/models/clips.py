@@ -150,9 +150,10 @@ KNEEL_AIM = pose(upperLeg_L=(-4, 0, -6), lowerLeg_L=(94, 0, 0), upperLeg_R=(-78,
 KNEEL_AIM_SWAY = dict(KNEEL_AIM, spine=(8, 4, 0), head=(4, 2, 0))
 # Ducked in a closed trunk, below its lid: on his heels, folded over the gun held low.
 DUCK = pose(upperLeg_L=(-84, 0, -8), lowerLeg_L=(160, 0, 0), upperLeg_R=(-84, 0, 8), lowerLeg_R=(160, 0, 0),
-            spine=(80, 0, 0), head=(10, 0, 0), upperArm_R=(-20, 0, 6), lowerArm_R=(-50, 0, 0),
-            upperArm_L=(-24, 20, -6), lowerArm_L=(-60, 0, 0))
-DUCK_BREATHE = dict(DUCK, spine=(78, 0, 0), head=(12, 6, 0))
+            spine=(90, 0, 0), head=(40, 0, 0), upperArm_R=(-30, 0, 6), lowerArm_R=(-100, 0, 0),
+            upperArm_L=(-30, 10, -6), lowerArm_L=(-100, 0, 0))
+DUCK_BREATHE = dict(DUCK, spine=(88, 0, 0), head=(40, 6, 0))
+DUCK_H = 0.1
 # Shot in the trunk: he sinks back onto his heels and folds over sideways, arms hanging.
 SLUMP_HALF = pose(upperLeg_L=(-40, 0, -6), lowerLeg_L=(130, 0, 0), upperLeg_R=(-70, 0, 8), lowerLeg_R=(120, 0, 0),
                   spine=(-20, 0, 10), head=(-24, 0, 10), upperArm_L=(-40, 0, -30), upperArm_R=(-40, 0, 30),
@@ -249,7 +250,7 @@ def people_controller(rig):
         (20, Clip("PutDown", [(0, PUT_DOWN), (0.4, PUT_DOWN_LOW), (0.8, PUT_DOWN)])),
         (21, c["salute"]),
         # The gunmen wait ducked in the trunk until it opens (then they kneel and aim, state 14).
-        (22, Clip("shoot_gunDown", [(0, DUCK, slump_h), (1.2, DUCK_BREATHE, slump_h + 0.01), (2.4, DUCK, slump_h)])),
+        (22, Clip("shoot_gunDown", [(0, DUCK, DUCK_H), (1.2, DUCK_BREATHE, DUCK_H + 0.01), (2.4, DUCK, DUCK_H)])),
         (23, Clip("PutDown2", [(0, PUT_DOWN_LOW), (0.5, PUT_DOWN), (1.0, PUT_DOWN_LOW)])),
         (24, Clip("qizhu", [(0, RIDE, 0.55), (0.4, dict(RIDE, spine=(14, 0, 0)), 0.52), (0.8, RIDE, 0.55)])),
         (25, Clip("qizhu_geijiazhao", [(0, RIDE, 0.55), (0.5, RIDE_REACH, 0.55), (1.4, RIDE_REACH, 0.55),

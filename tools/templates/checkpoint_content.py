@@ -341,7 +341,7 @@ def trunk_content(trunk, style, newhelp=False):
         # Kneeling in the bay, facing out of the open trunk (shoot.py makes them).
         for i, pos in enumerate(_row(trunk["count"], 0.55)):
             things.append({"include": shoot.gunman_path(shoot.GUNMAN_FACES[i % len(shoot.GUNMAN_FACES)]),
-                           "name": "gunman%d" % (i + 1), "position": _r(pos), "rotation": [0, 180, 0],
+                           "name": "gunman%d" % (i + 1), "position": shoot.gunman_place(_r(pos)), "rotation": [0, 180, 0],
                            "scale": [0.8, 0.8, 0.8]})
     if newhelp:
         things.append({"name": "newhelp", "position": [0, 0.45, 0]})

@@ -90,6 +90,13 @@ def gunman_path(face):
     return "Prefab/Shoot/Gunman%d" % face
 
 
+def gunman_place(pos):
+    """Where a gunman kneels in the bay, from his place in the trunk's row: a little towards the
+    cabin, so that ducked over his gun he stays inside the closed trunk."""
+    x, y, z = pos
+    return [x, y, round(z + 0.2, 4)]
+
+
 def smg_mesh():
     """A compact submachine gun: receiver, barrel, magazine, grip and folded stock. The grip is at
     the origin and the barrel points along +z."""
