@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "game/level/scene/Peaple.h"
 #include "game/level/scene/Role.h"
+#include "game/level/scene/Trunk.h"
 #include "game/minigames/shoot/Bullet.h"
 #include "game/minigames/shoot/Obstacle.h"
 #include "game/minigames/shoot/ShootUi.h"
@@ -226,6 +227,11 @@ TEST_F(ShootTest, TheScreenOpensOnceAndItsCallsAreSafeWhenClosed) {
 
 TEST_F(ShootTest, TheCoverFlashesInTurnFromItsFirstShownFrameUntilStopped) {
   Obstacle::MoveTarget();  // no cover yet: nothing happens
+  // The gunman ducks in the open trunk of the car at the barrier.
+  GameObject* bay = GameObject::Create("trunk");
+  gunman->transform()->SetParent(bay->transform());
+  Trunk::SetMainTrunk(bay->AddComponent<Trunk>());
+  gunman->SetAction(Peaple::shoot_gunDown, false);
   GameObject* go = engine::Resources::Instantiate("Prefab/Shoot/Obstacle");
   ASSERT_NE(go, nullptr);
   Obstacle* o = go->GetComponent<Obstacle>();
@@ -237,6 +243,7 @@ TEST_F(ShootTest, TheCoverFlashesInTurnFromItsFirstShownFrameUntilStopped) {
   Obstacle::MoveTarget();
   EXPECT_TRUE(go->activeSelf());
   EXPECT_EQ(officer->nowState, Role::shoot_squat);
+  EXPECT_EQ(gunman->NowState(), Peaple::shoot_submachineGun) << "he comes up to aim";
   ExpectNear(officer->transform()->position(), o->rolePos->position(), 1e-4f);
   Eng().Step();
   EXPECT_TRUE(o->effectList[0]->activeSelf()) << "the first flash in the first shown frame";
