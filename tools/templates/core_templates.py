@@ -92,7 +92,12 @@ def loading_ui():
     # screen reads both from here. The car bobs and its exhaust puffs on real time, so the screen
     # keeps moving while the game's clock is held.
     sliced = {"sprite": kit("panel_flat"), "imageType": "Sliced"}
-    return {"name": "LoadingUI", "rect": stretch(), "children": [
+    # It draws over the day's start screen, which is made while the bar still runs, but lets every
+    # touch through: the screens made under it must answer their taps the moment it is gone, and a
+    # tap during its last second reaches them as it always did.
+    return {"name": "LoadingUI", "rect": stretch(),
+            "components": [{"type": "Canvas", "overrideSorting": True, "sortingOrder": 95},
+                           {"type": "CanvasGroup", "blocksRaycasts": False}], "children": [
         {"name": "bg", "rect": stretch(), "components": [CANVAS, image("#FFFFFF", sprite=kit("backdrop"))]},
         {"name": "progress", "rect": rect((0.5, 0.25), size=(800, 64)),
          "components": [CANVAS, image("#2B4C86", **sliced)],
