@@ -67,8 +67,9 @@ ANCHORS = {
 }
 # Where the colleague waits out of sight until a promotion calls him over.
 MAN_POLICE_START = ((-12.0, 0.12, -7.2), (0, 90, 0))
-# The check camera when a car is at the barrier: behind the officer, the driver's window in view.
-CHECK_CAMERA = ((STOP_X + 1.6, 1.85, LANE_Z - 5.6), (10, -16, 0))
+# The check camera when a car is at the barrier: behind the officer and to his right, so that he
+# stands at the left of the picture and the driver's window and the car are clear of him.
+CHECK_CAMERA = ((STOP_X + 3.2, 2.0, LANE_Z - 5.8), (12, -28, 0))
 
 
 def anchor(name, pos, rot):

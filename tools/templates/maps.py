@@ -205,6 +205,10 @@ def map_fields(map_id, row):
     fields = {"mapId": map_id}
     if row["family"] == "day":
         fields["carListGo"] = "carListGo"
+        if row["wanted"]:
+            # The notice: its tip text, the sex and the portrait of the driver it names.
+            tip, sex, head = row["wanted"]
+            fields.update(wantedTipsKey=tip, wantedIsGirl=sex == "W", wantedHeadId=head)
     if "scan" in row:
         s = row["scan"]
         fields.update(ScanCarGameId=s["id"], ScanCarNumber=s["number"], ScanCarLimitSpeed=s["limit"])

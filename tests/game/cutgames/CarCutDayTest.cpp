@@ -135,4 +135,36 @@ TEST_F(CarCutDay, CutsEachPanelAlongItsLineAndFillsTheSlotsThenHandsBackTheButto
   EXPECT_TRUE(Result()->iswin);
 }
 
+// Every cut day of the level plan, its guilty driver's car cut panel by panel along the lines as
+// they lie on the screen, every piece taken: the row fills and the day is won by the arrest.
+TEST_F(CarCutDay, EveryCutDayOfThePlanPlaysToItsWin) {
+  struct Case {
+    int level, car;  // the day and the cut car's place in its queue (from 0)
+    size_t panels, pieces;
+  };
+  const Case cases[] = {{1017, 3, 2, 3}, {1029, 4, 2, 3}, {1041, 4, 3, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    ToCar(c.level, c.car);
+    // Days 29 and 41 mark their driver by the wanted notice, which their maps do not carry yet:
+    // a photo that is not his own gives the same red cue that opens the cut.
+    UI()->NowDriver->HeadIdIsDifferent = true;
+    OpenTheCut();
+    ASSERT_EQ(Map::NowCar()->carcutList.size(), c.panels);
+    ASSERT_EQ(CarCutUI::Inst->itemList.size(), c.pieces);
+    for (size_t i = 0; i < c.panels; ++i) {
+      Scratch* panel = Panel(i);
+      ASSERT_TRUE(Until([&] { return panel->IsShow; }, 3)) << "panel " << i + 1;
+      SwipeAt(panel, 0);
+      ASSERT_TRUE(Until([&] { return Open(panel); }, 2)) << "panel " << i + 1;
+      for (const auto& item : panel->Items()) ASSERT_TRUE(Tap(item->gameObject()));
+    }
+    ASSERT_TRUE(Until([] { return CarCutUI::Inst == nullptr; }, 2));
+    ASSERT_TRUE(Until([this] { return Shown(UI()->vqarrest()); }, 1));
+    ASSERT_TRUE(Tap(UI()->vqarrest()));
+    ASSERT_TRUE(Until([this] { return Result() != nullptr; }, 5));
+    EXPECT_TRUE(Result()->iswin);
+  }
+}
+
 }  // namespace

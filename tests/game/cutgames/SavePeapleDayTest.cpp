@@ -133,4 +133,26 @@ TEST_F(SavePeapleDay, BothTapesCutBySwipesAlongTheirLinesFreeTheHostage) {
   EXPECT_TRUE(Result()->iswin);
 }
 
+// Every rescue day of the plan: the hostage in the guilty driver's trunk freed by two swipes, one
+// along each guide as it lies on the screen, and the day won by the arrest.
+TEST_F(SavePeapleDay, EveryRescueDayOfThePlanPlaysToItsWin) {
+  struct Case {
+    int level, car;
+  };
+  const Case cases[] = {{1016, 3}, {1037, 4}, {1050, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    ToCar(c.level, c.car);
+    OpenTheTrunk();
+    Swipe({540, 800}, Feet());
+    Swipe({540, 800}, Hands());
+    EXPECT_EQ(Screen()->nowCutNumber, 2);
+    ASSERT_TRUE(Until([] { return SavePeapleUI::Inst == nullptr; }, 4));
+    ASSERT_TRUE(Shown(UI()->vqarrest()));
+    ASSERT_TRUE(Tap(UI()->vqarrest()));
+    ASSERT_TRUE(Until([this] { return Result() != nullptr; }, 5));
+    EXPECT_TRUE(Result()->iswin);
+  }
+}
+
 }  // namespace

@@ -259,8 +259,10 @@ class DayTest : public GameFixture {
       game::LevelUI_Card* card = ui->card.Get();
       Slide(0.05f);
       Wait(0.6);
-      car.plateDiffers = TextOf(ui->vqidText()) != PlateOnTheCar();
+      // The card's plate against the car's; a rider with no plate goes by the check's mark.
+      const std::string onTheCar = PlateOnTheCar();
       if (card && Usable(card->id->gameObject())) Tap(card->id->gameObject());
+      car.plateDiffers = onTheCar.empty() ? Mark(ui->vqcarTarget_id_Image()) == 'r' : TextOf(ui->vqidText()) != onTheCar;
       if (!ButtonsUp()) {
         Slide(0.5f);
         Wait(0.6);

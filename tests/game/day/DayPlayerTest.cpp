@@ -139,14 +139,10 @@ class DayPlayer : public DayTest {
   }
 };
 
-// Days 1 to 9: the first checkpoint days (card, photo, trunk, contraband, the forged card, the
-// tip), the first crusher day and the first scripted day, with the first-aid day between passed
-// over.
-TEST_F(DayPlayer, PlaysTheFirstDaysInARowByWhatTheScreenShows) { PlayPlan(1, 9); }
-
-// Every day of days 1 to 50 the player can play, in a row (about ten minutes under the sanitizers,
-// so not part of every run):
-//   build/asan/tests/game/day/game_day_tests --gtest_also_run_disabled_tests --gtest_filter='*WholePlan*'
-TEST_F(DayPlayer, DISABLED_PlaysTheWholePlanInARow) { PlayPlan(1, 50); }
+// Every day of days 1 to 50 the player can play, in a row (two to three minutes under the
+// sanitizers): the checkpoint days with the card, the photo, the trunk, contraband, the forged
+// card, tips, the boar and saucer riders, the wanted notice and the story's ambush; the crusher
+// and court days; the two scripted days.
+TEST_F(DayPlayer, PlaysEveryDayOfThePlanItCanInARowByWhatTheScreenShows) { PlayPlan(1, 50); }
 
 }  // namespace
