@@ -19,6 +19,7 @@ import hood_props  # noqa: E402
 import shoot  # noqa: E402
 import trunk_items  # noqa: E402
 import trunkgames  # noqa: E402
+from chase import flashing  # noqa: E402
 from templategen import run  # noqa: E402
 
 STOP_X, _, LANE_Z = models.CAR_STOP
@@ -45,9 +46,9 @@ ANCHORS = {
     "cameraSearchPos": ((-1.2, 1.5, -8.4), (6, 0, 0)),
     "aid_rolePos": ((-2.2, 0.12, -5.9), (0, 90, 0)),
     "sickPos": ((-1.4, 0.12, -5.9), (0, 90, 0)),
-    "aid_cameraPos": ((-1.6, 2.6, -9.0), (22, 0, 0)),
+    "aid_cameraPos": ((-1.6, 2.6, -9.0), (36, 0, 0)),
     "aid_driverPos": ((-3.4, 0.12, -5.3), (0, 120, 0)),
-    "fire_cameraPos": ((3.5, 3.0, -11.5), (12, -18, 0)),
+    "fire_cameraPos": ((0.6, 2.6, -11.0), (14, -3, 0)),
     "fireFinish_cameraPos": ((2.5, 2.4, -10.0), (10, -14, 0)),
     "fire_driverPos": ((-2.0, 0.12, -4.8), (0, 160, 0)),
     "fire_driverOutPos": ((-6.5, 0.12, -7.2), (0, 200, 0)),
@@ -210,7 +211,7 @@ def hood(tree, style):
     # The fuel filler stands on the bay's floor on the officer's side of the engine.
     tree["children"] += [
         smoke((0, s.hood_front_y + 0.1, (L + s.hood_z) / 2)),
-        hood_props.refuel_prop((-(W - 0.22), s.hood_front_y - 0.2, engine["position"][2] + 0.2), (-0.95, 0.5, 0.4))]
+        hood_props.refuel_prop((-(W - 0.22), s.hood_front_y - 0.2, engine["position"][2] + 0.2), (0.45, 1.0, 1.0))]
 
 
 def work_spots(tree, style):
@@ -241,6 +242,7 @@ def car_tree(style, driver=None, name=None):
     """The kit's car of `style` with the car's component, its collider, its trunk and hood; `driver`
     (a person template path) sits below "driverParent"."""
     tree = models.car(style, "red" if style != "police" else "white", plate="AB123", name=name or style)
+    flashing(tree)  # any car may flee in a chase
     w, h, l = CAR_BOX[style]
     tree["components"] = [car_fields(style), {"type": "BoxCollider", "center": [0, h / 2, 0], "size": [w, h, l]}]
     if style != "police":

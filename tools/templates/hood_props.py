@@ -34,6 +34,11 @@ COLOURS = [(0, "red", "#E04040"), (1, "blue", "#2F6FD0"), (2, "yellow", "#FFCC33
 PIPES = {"zhixian": 0, "right": 1, "right_right": 2, "left": -1, "left_left": -2}
 
 
+def _cyl(base, radius, height, segments=10):
+    """An upright prism standing on `base` (the kit's cylinders are centred on their point)."""
+    return cylinder_points((base[0], base[1] + height / 2, base[2]), radius, height, segments)
+
+
 def place_x(index):
     """Place 0 is on the right of the screen (+x of the prop frame), the last on the left."""
     return PLACE_GAP * (1 - index)
@@ -47,16 +52,16 @@ def engine_top():
         m.solid(box_points((-0.27, TOP_Y + 0.03, z - 0.05), (0.27, TOP_Y + 0.036, z + 0.05)), hexc("#6c717a"))
     for x in (-0.26, 0.26):    # bolts
         for z in (-0.21, 0.21):
-            m.solid(cylinder_points((x, TOP_Y + 0.03, z), 0.012, 0.012, 6), hexc("#b8bcc4"))
+            m.solid(_cyl((x, TOP_Y + 0.03, z), 0.012, 0.012, 6), hexc("#b8bcc4"))
     return m
 
 
 def port_mesh():
     """A port stub, its mouth at the origin: tinted by its material (the colour of its pair)."""
     m = Mesh()
-    m.solid(cylinder_points((0, -0.07, 0), 0.045, 0.02, 10), geom.shade(WHITE, 0.55))  # collar
-    m.solid(cylinder_points((0, -0.05, 0), 0.034, 0.05, 10), WHITE)
-    m.solid(cylinder_points((0, 0.0, 0), 0.022, 0.004, 10), geom.shade(WHITE, 0.25))   # the opening
+    m.solid(_cyl((0, -0.07, 0), 0.045, 0.02), geom.shade(WHITE, 0.55))  # collar
+    m.solid(_cyl((0, -0.05, 0), 0.034, 0.05), WHITE)
+    m.solid(_cyl((0, 0.0, 0), 0.022, 0.004), geom.shade(WHITE, 0.25))   # the opening
     return m
 
 
@@ -137,8 +142,11 @@ def engine_prop(base="engine/MaintenanceEngine"):
 
 # ---- the fuel filler -------------------------------------------------------------------------------
 
-NECK_H = 0.12           # the filler's mouth above its node
-CAP_REST = 1.0          # the cap's local height at the mouth; the game raises it to 1.178
+NECK_H = 0.08           # the filler's mouth above its node
+# The cap rides in a frame a quarter of the world's size, at local height 1 on the mouth: the
+# game's raise to 1.178 lifts it a hand's width, clear of the closed hood.
+CAP_SCALE = 0.25
+CAP_REST = 1.0
 CAN_PIVOT = (0, 0.43, -0.39)   # the jerrycan above the mouth, towards the officer (world axes)
 SPOUT = (0, 0.39, 0.1)         # the spout's tip on the upright can
 STREAM_TOP = 0.33              # where the tipped can's spout pours from, above the mouth
@@ -147,18 +155,21 @@ AMBER = "#E8A628"
 
 def filler_neck():
     m = Mesh()
-    m.solid(cylinder_points((0, 0, 0), 0.07, 0.02, 12), hexc("#2b2b30"))
-    m.solid(cylinder_points((0, 0.02, 0), 0.045, NECK_H - 0.03, 12), hexc("#5a5e66"))
-    m.solid(cylinder_points((0, NECK_H - 0.012, 0), 0.058, 0.012, 12), hexc("#b8bcc4"))  # the rim
-    m.solid(cylinder_points((0, NECK_H - 0.001, 0), 0.03, 0.002, 12), hexc("#141416"))   # the opening
+    m.solid(_cyl((0, 0, 0), 0.07, 0.02, 12), hexc("#2b2b30"))
+    m.solid(_cyl((0, 0.02, 0), 0.045, NECK_H - 0.03, 12), hexc("#5a5e66"))
+    m.solid(_cyl((0, NECK_H - 0.012, 0), 0.058, 0.012, 12), hexc("#b8bcc4"))  # the rim
+    m.solid(_cyl((0, NECK_H - 0.001, 0), 0.03, 0.002, 12), hexc("#141416"))   # the opening
     return m
 
 
 def cap():
+    """The filler cap, drawn at four times its size for its quarter-size frame."""
     m = Mesh()
     yellow = hexc("#FFCC33")
-    m.solid(cylinder_points((0, 0, 0), 0.056, 0.03, 12), yellow)
-    m.solid(box_points((-0.045, 0.03, -0.012), (0.045, 0.05, 0.012), 0.004), geom.shade(yellow, 0.7))  # the grip
+    k = 1 / CAP_SCALE
+    m.solid(_cyl((0, 0, 0), 0.056 * k, 0.03 * k, 12), yellow)
+    m.solid(box_points((-0.045 * k, 0.03 * k, -0.012 * k), (0.045 * k, 0.045 * k, 0.012 * k), 0.004 * k),
+            geom.shade(yellow, 0.7))  # the grip
     return m
 
 
@@ -168,7 +179,7 @@ def jerrycan():
     red = hexc("#d8262a")
     m.solid(box_points((-0.07, 0, -0.13), (0.07, 0.34, 0.13), 0.02), red)
     m.solid(box_points((-0.072, 0.1, -0.11), (0.072, 0.24, 0.11), 0.01), geom.shade(red, 0.8))  # the pressed panel
-    m.solid(cylinder_points((0, 0.33, SPOUT[2]), 0.022, SPOUT[1] - 0.33, 8), hexc("#f2f2f2"))
+    m.solid(_cyl((0, 0.33, SPOUT[2]), 0.022, SPOUT[1] - 0.33, 8), hexc("#f2f2f2"))
     for z in (-0.1, -0.02):
         m.solid(box_points((-0.012, 0.34, z - 0.012), (0.012, 0.39, z + 0.012)), geom.shade(red, 0.7))
     m.solid(box_points((-0.012, 0.38, -0.112), (0.012, 0.4, -0.008)), geom.shade(red, 0.7))
@@ -179,7 +190,7 @@ def stream():
     """The fuel falling from the spout (at the origin) into the mouth; its blend shape "empty"
     draws the lower end up to the spout."""
     m = Mesh()
-    m.solid(cylinder_points((0, -STREAM_TOP + 0.02, 0), 0.016, STREAM_TOP - 0.02, 8), hexc(AMBER))
+    m.solid(_cyl((0, -STREAM_TOP + 0.02, 0), 0.016, STREAM_TOP - 0.02, 8), hexc(AMBER))
     return m
 
 
@@ -203,7 +214,8 @@ def refuel_prop(pos, camera_from, base="Refuel"):
             "children": [
                 {"name": "neck", "components": [{"type": "MeshFilter", "mesh": mesh_path("fillerNeck", filler_neck)},
                                                 {"type": "MeshRenderer", "materials": [{"kind": "lit", "color": "#FFFFFF"}]}]},
-                {"name": "gaiziRoot", "position": [0, round(NECK_H - CAP_REST, 4), 0], "children": [
+                {"name": "gaiziRoot", "position": [0, round(NECK_H - CAP_REST * CAP_SCALE, 4), 0],
+                 "scale": [CAP_SCALE] * 3, "children": [
                     {"name": "gaizi", "active": False, "position": [0, CAP_REST, 0],
                      "components": [{"type": "MeshFilter", "mesh": mesh_path("fillerCap", cap)},
                                     {"type": "MeshRenderer", "materials": [{"kind": "lit", "color": "#FFFFFF"}]}]}]},

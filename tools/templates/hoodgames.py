@@ -45,9 +45,9 @@ def refuel_ui():
                    "runs from the bar's left end while the finger is held.",
         "name": "RefuelUI", "rect": stretch(),
         "children": [
-            kit_panel("textbg", "#0F1F3AC0", rect((0.5, 1), size=(940, 150), pos=(0, -230)), shape="panel_flat",
+            kit_panel("textbg", "#0F1F3AC0", rect((0.5, 1), size=(760, 150), pos=(0, -230)), shape="panel_flat",
                       children=[title("@1042", "Hold Until The Fule Tank Is Filled", 50,
-                                      node_rect=rect((0.5, 0.5), size=(900, 130)))]),
+                                      node_rect=rect((0.5, 0.5), size=(720, 130)))]),
             kit_panel("progress", "#0F1F3AD0", rect((0.5, 0), size=(RUN + 80, 130), pos=(0, 430)), shape="panel_flat",
                       children=[
                           node("content", rect((0.5, 0.5), size=(RUN, 56)), children=[

@@ -25,6 +25,7 @@ import cutgames
 import levels
 import screens_timeline
 import shoot
+import snipe
 from blocks import empty, include, mesh, node
 from templategen import run
 
@@ -54,7 +55,7 @@ def map_base():
         include("Prefab/People/ManPolice", name="ManPolice", position=list(pos), rotation=list(rot)),
         node("Magnifying", active=False, children=[empty("marker%d" % i) for i in range(1, 9)]),
         carfire.water_gun(),
-        node("Snipe", active=False, children=[empty("Snipe_Gun"), empty("Snipe_Scope")]),
+        include(snipe.RIG, name="Snipe"),
         include(shoot.COVER, name="Obstacle"),
     ])
 
@@ -125,7 +126,8 @@ def table_riders():
 
 def driver_fields(c, index):
     """The driver's `Peaple` fields from the car's line: the card and what the driver does."""
-    f = {"IsGirl": c["girl"], "headId": levels.portrait(c, index)}
+    # A driver with no card (the patient's, the burning car's) hands nothing over: headId 0.
+    f = {"IsGirl": c["girl"], "headId": 0 if c["verdict"] == "nocard" else levels.portrait(c, index)}
     flags = {"CarIdIsDifferent": c["plate_differs"], "HeadIdIsDifferent": c["photo_differs"],
              "IsFakeCard": c["fake"], "OnlyRelease": c["only_release"], "IsSnipe": c["snipe"],
              "IsFireCar": c["fire"], "UseJiayou": "refuel" in c["hood"], "UseWeixiuYinqing": "engine" in c["hood"],
@@ -254,7 +256,7 @@ def map_template(map_id, row):
                 "car1", "car2", "car3", "pos1", "pos2", "pos3", "smoke1", "smoke2", "smoke3", "smoke4", "carBreak",
                 "boom", "ManCarPos", "cameraPos1")]))
         if any(levels.parse_car(line)["snipe"] for line in row["cars"]):
-            children.append(mesh("Snipe_Roadblock", "Cube", "#E67E22", pos=(-25, 0.5, 0), scale=(1, 1, 6)))
+            children += [include(snipe.ROADBLOCK, name="Snipe_Roadblock"), include(snipe.GROUND, name="snipeGround")]
         base = MAP_BASE
     else:
         base = STANDALONE_BASE

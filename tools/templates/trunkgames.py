@@ -8,8 +8,9 @@ they draw (Props/Bomb/, Props/CodeCase/). Run from anywhere; files go under asse
 compares instead of writing.
 
 Both things lie in a trunk with their front (-z) towards the officer, who stands behind the car.
-The case lifts and turns to (90, 180, 0): its lid then faces the officer with the hinge at the top,
-and the lock sits by the hinge, where the dialling camera (`cameraPos`) looks at it."""
+The case lifts and turns to (90, 180, 0): its lid then faces the officer, hinged at the bottom so
+it opens towards him and shows what lies inside, and the lock sits at the top by the lid's free
+edge, where the dialling camera (`cameraPos`) looks at it."""
 import json
 import math
 import os
@@ -17,8 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))  # tools/
 
-from blocks import (BOLD, CREAM, GREEN, INK, NAVY, RED, WHITE, YELLOW, component, curve, icon, kit_panel,  # noqa: E402
-                    node, picture, rect, stretch, title)
+from blocks import CREAM, GREEN, NAVY, WHITE, YELLOW, curve, icon, kit_panel, node, picture, rect, stretch, title  # noqa: E402
 from models import geom  # noqa: E402
 from models.geom import Mesh, box_points, centred_box, cylinder_points, ellipsoid_points, hexc, shade  # noqa: E402
 from models.registry import empty, renderer  # noqa: E402
@@ -49,8 +49,8 @@ SCREEN_FLASH = "Prefab/Bomb/Anim/screenFlash"
 # (colour number of BombUI::ColorType, name, wire colour), top to bottom on the charge's front.
 WIRES = [(0, "green", "#2E9E44"), (1, "purple", "#7D3CC8"), (2, "yellow", "#E8C31F")]
 WIRE_HALF = 0.2        # each half's length; the cut is at the middle of the front
-WIRE_Z = -0.135        # in front of the sticks
-WIRE_Y = [0.145, 0.095, 0.045]
+WIRE_Z = -0.14         # in front of the sticks
+WIRE_Y = [0.17, 0.105, 0.04]
 STICK_RED = hexc("#C0392B")
 
 
@@ -124,7 +124,7 @@ def wire(index, number, name, color):
     right = mesh_path("Props/Bomb/wire_%s_right" % name, lambda: wire_half(color, -1))
     return empty("wire_" + name, pos=(0, y, WIRE_Z), components=[
         {"type": "DownLead", "line1": at + "half1", "line2": at + "half2", "spark": at + "spark", "color": number},
-        {"type": "BoxCollider", "size": [2 * WIRE_HALF, 0.045, 0.05]},
+        {"type": "BoxCollider", "size": [2 * WIRE_HALF, 0.06, 0.05]},
         outline()], children=[
         renderer("half1", left, pos=(-WIRE_HALF, 0, 0)),
         renderer("half2", right, pos=(WIRE_HALF, 0, 0)),
@@ -139,7 +139,8 @@ def bomb():
                             "OffY": 0.55, "OffZ": 0.75},
                            {"type": "Animator", "controller": BOMB_FLASH}],
             "children": [
-                empty("model", children=[
+                # A size up from the loose things, so each wire is a finger wide from the officer's place.
+                node("model", position=(0, 0, 0), scale=(1.3, 1.3, 1.3), children=[
                     renderer("body", mesh_path("Props/Bomb/body", bomb_body)),
                     renderer("lamp", lamp, pos=(0.05, 0.25, -0.01), skinned=True)]
                     + [wire(i, n, name, c) for i, (n, name, c) in enumerate(WIRES)]),
@@ -161,13 +162,13 @@ def screen_flash():
 
 
 def bomb_screen():
-    swatch = 190
+    swatch = 160
     return {"name": "BombUI", "rect": stretch(), "children": [
         picture("flash", "#E0404000", stretch(), animated=SCREEN_FLASH, sprite="UIKit/backdrop"),
-        kit_panel("textbg", "#1F3A68E6", rect((0.5, 1), pivot=(0.5, 1), size=(1000, 470), pos=(0, -150)), children=[
-            title("hint", "CUT THE WIRES IN THIS ORDER", size=50, color=YELLOW,
-                  node_rect=rect((0.5, 1), pivot=(0.5, 1), size=(960, 90), pos=(0, -30))),
-            node("group", rect((0.5, 0), pivot=(0.5, 0), size=(900, 260), pos=(0, 50)), components=[
+        kit_panel("textbg", "#1F3A68E6", rect((0.5, 1), pivot=(0.5, 1), size=(1000, 330), pos=(0, -420)), children=[
+            title("hint", "CUT THE WIRES IN THIS ORDER", size=46, color=YELLOW,
+                  node_rect=rect((0.5, 1), pivot=(0.5, 1), size=(960, 80), pos=(0, -18))),
+            node("group", rect((0.5, 0), pivot=(0.5, 0), size=(900, 200), pos=(0, 24)), components=[
                 {"type": "HorizontalLayoutGroup", "spacing": 40, "childAlignment": "MiddleCenter",
                  "childControlWidth": False, "childControlHeight": False,
                  "childForceExpandWidth": False, "childForceExpandHeight": False}], children=[
@@ -176,7 +177,7 @@ def bomb_screen():
                               children=[
                         kit_panel("content", WHITE, rect(size=(swatch - 44, swatch - 44)), shape="panel_flat")]),
                     icon("jiantou", "icon_arrow_right", rect((1, 0.5), pivot=(1, 0.5), size=(70, 70), pos=(0, 0))),
-                    icon("gou", "icon_tick", rect((0, 0.5), size=(150, 150), pos=(swatch / 2, 0)),
+                    icon("gou", "icon_tick", rect((0, 0.5), size=(130, 130), pos=(swatch / 2, 0)),
                          extra=None, active=False, color=WHITE)])])])]}
 
 
@@ -185,7 +186,7 @@ def bomb_screen():
 CASE_PATH = "Prefab/Trunk/CodeCase"
 CASE_W, CASE_D = 0.3, 0.2           # half width (x) and half depth (z)
 BODY_H, LID_H = 0.09, 0.06
-LOCK_Z = -0.13                      # the lock sits by the hinge (the lid's -z edge)
+LOCK_Z = -0.13                      # the lock sits by the lid's free (-z) edge
 WHEEL_R = 0.058                     # the drums' corner radius; their faces are a little nearer
 WHEEL_FACE = WHEEL_R * math.cos(math.pi / 10)
 WHEEL_W = 0.06
@@ -225,20 +226,28 @@ def drum():
 
 
 def case_body():
+    """The tray the lid closes on: a lined floor and four walls, so what lies in it shows when the
+    lid is up."""
     m = Mesh()
-    m.solid(box_points((-CASE_W, 0, -CASE_D), (CASE_W, BODY_H, CASE_D), 0.015), CASE_GREY)
-    m.solid(box_points((-CASE_W + 0.02, BODY_H - 0.004, -CASE_D + 0.02), (CASE_W - 0.02, BODY_H + 0.001, CASE_D - 0.02)),
-            hexc("#6B1F2A"))  # the lining
-    for x in (-CASE_W + 0.05, CASE_W - 0.05):  # the hinges
-        m.solid(cylinder_points((x, BODY_H, -CASE_D), 0.01, 0.06, 6, axis="x"), STEEL)
+    t = 0.018
+    m.solid(box_points((-CASE_W, 0, -CASE_D), (CASE_W, t, CASE_D), 0.01), CASE_GREY)
+    m.solid(box_points((-CASE_W + t, t, -CASE_D + t), (CASE_W - t, t + 0.004, CASE_D - t)), hexc("#6B1F2A"))  # lining
+    for lo, hi in (((-CASE_W, 0, -CASE_D), (CASE_W, BODY_H, -CASE_D + t)), ((-CASE_W, 0, CASE_D - t), (CASE_W, BODY_H, CASE_D)),
+                   ((-CASE_W, 0, -CASE_D), (-CASE_W + t, BODY_H, CASE_D)), ((CASE_W - t, 0, -CASE_D), (CASE_W, BODY_H, CASE_D))):
+        m.solid(box_points(lo, hi, 0.004), CASE_GREY)
+    for x in (-CASE_W + 0.05, CASE_W - 0.05):  # the hinges, along the back edge
+        m.solid(cylinder_points((x, BODY_H, CASE_D), 0.01, 0.06, 6, axis="x"), STEEL)
     return m
 
 
 def case_lid():
-    """The lid, hinged along its -z edge (the node's origin)."""
+    """The lid, from its hinge (the node's origin) along its +z: the hinge node turns it round, so
+    it lies over the case from the back edge to the front and opens upwards at -50 degrees."""
     m = Mesh()
     m.solid(box_points((-CASE_W, 0, 0), (CASE_W, LID_H, 2 * CASE_D), 0.015), shade(CASE_GREY, 1.15))
-    m.solid(box_points((-CASE_W - 0.003, 0.0, 0.0), (CASE_W + 0.003, 0.008, 2 * CASE_D + 0.003)), STEEL)  # the seam
+    # The steel seam round the lid's edge: a rim a little larger than the lid, its faces clear of
+    # the lid's own so neither flickers through the other.
+    m.solid(box_points((-CASE_W - 0.003, 0.002, -0.003), (CASE_W + 0.003, 0.01, 2 * CASE_D + 0.003)), STEEL)
     return m
 
 
@@ -312,22 +321,23 @@ def code_case():
     return {"name": "CodeCase", "// what": "The locked case with its three number wheels; what it holds is its "
                                            "Item, hidden from the trunk until the case is dialled open.",
             "components": [{"type": "CodeCase", "cameraPos": "cameraPos", "itemGroup": "itemGroup", "bashou": "handle",
-                            "gaizi": "lid", "mimasuo": "lock",
+                            "gaizi": "hinge/lid", "mimasuo": "lock",
                             "keyList": ["lock/wheel1/key", "lock/wheel2/key", "lock/wheel3/key"],
-                            "OffY": 0.55, "OffZ": 0.7}],
+                            "OffY": 0.5, "OffZ": 0.45}],
             "children": [
                 renderer("body", mesh_path("Props/CodeCase/body", case_body)),
-                renderer("lid", mesh_path("Props/CodeCase/lid", case_lid), pos=(0, BODY_H, -CASE_D)),
+                empty("hinge", pos=(0, BODY_H, CASE_D), rot=(0, 180, 0), children=[
+                    renderer("lid", mesh_path("Props/CodeCase/lid", case_lid))]),
                 renderer("handle", mesh_path("Props/CodeCase/handle", case_handle), pos=(0, BODY_H * 0.5, -CASE_D),
                          rot=(-90, 0, 0)),
                 # What it holds: harmless papers unless the day makes the item contraband. Switched off
                 # so the trunk does not count it among its loose things; the case shows it.
-                empty("itemGroup", pos=(0, 0.015, 0.02), children=[papers_item()]),
+                empty("itemGroup", pos=(0, 0.022, 0.02), children=[papers_item()]),
                 empty("lock", children=[renderer("plate", mesh_path("Props/CodeCase/lock", lock_plate))]
                       + [wheel(i) for i in range(3)]),
                 # Stood up, the case's +y faces the officer and its -z points up: the camera stands
                 # before the lock, level, looking at it.
-                empty("cameraPos", pos=(0, 0.62, LOCK_Z + 0.03), rot=(90, 0, 180))]}
+                empty("cameraPos", pos=(0, 0.95, LOCK_Z + 0.03), rot=(90, 0, 180))]}
 
 
 def papers_item():
@@ -353,12 +363,12 @@ def case_node(contraband=None, contraband_mesh=None):
 
 
 def code_screen():
-    slot = 200
+    slot = 180
     return {"name": "CodeCaseUI", "rect": stretch(), "children": [
-        kit_panel("panel", "#1F3A68E6", rect((0.5, 1), pivot=(0.5, 1), size=(1000, 470), pos=(0, -150)), children=[
-            title("hint", "DRAG THE WHEELS TO THE CODE", size=50, color=YELLOW,
-                  node_rect=rect((0.5, 1), pivot=(0.5, 1), size=(960, 90), pos=(0, -30))),
-            node("group", rect((0.5, 0), pivot=(0.5, 0), size=(900, 260), pos=(0, 50)), components=[
+        kit_panel("panel", "#1F3A68E6", rect((0.5, 1), pivot=(0.5, 1), size=(1000, 330), pos=(0, -420)), children=[
+            title("hint", "DRAG THE WHEELS TO THE CODE", size=46, color=YELLOW,
+                  node_rect=rect((0.5, 1), pivot=(0.5, 1), size=(960, 80), pos=(0, -18))),
+            node("group", rect((0.5, 0), pivot=(0.5, 0), size=(900, 200), pos=(0, 24)), components=[
                 {"type": "HorizontalLayoutGroup", "spacing": 50, "childAlignment": "MiddleCenter",
                  "childControlWidth": False, "childControlHeight": False,
                  "childForceExpandWidth": False, "childForceExpandHeight": False}], children=[
@@ -366,7 +376,7 @@ def code_screen():
                              components=[{"type": "CanvasRenderer"}, {"type": "Image", "color": CREAM}],
                              children=[
                     _sliced(picture("boder", NAVY, rect(size=(slot - 36, slot - 36))), "panel_flat"),
-                    title("Text", "0", size=110, color=WHITE, node_rect=stretch()),
+                    title("Text", "0", size=100, color=WHITE, node_rect=stretch()),
                     icon("gou", "icon_tick", rect((1, 0), size=(96, 96), pos=(-14, 14)), color=GREEN, active=False)]),
                     "panel")])])]}
 

@@ -1,5 +1,7 @@
 #include "game/minigames/bomb/BombUI.h"
 
+#include <string>
+
 #include "engine/core/Random.h"
 #include "engine/core/TypeBuilder.h"
 #include "game/core/Common.h"
@@ -39,8 +41,11 @@ void BombUI::Start() {
   if (Bomb* b = bomb.Get()) colorList = b->WireColors();
   Shuffle();
   engine::GameObject* tpl = vqitem();
-  for (size_t i = 0; i < randomColorList.size(); ++i)
+  for (size_t i = 0; i < randomColorList.size(); ++i) {
     itemList.push_back(std::make_unique<BombUI_Item>(tpl, randomColorList[i], i + 1 == randomColorList.size()));
+    // Each swatch by its place in the order ("item1" is cut first), for whoever reads the screen.
+    if (engine::GameObject* go = itemList.back()->go.Get()) go->SetName("item" + std::to_string(i + 1));
+  }
   if (Bomb* b = bomb.Get(); b && !randomColorList.empty()) b->SetFinger(randomColorList.front());
 }
 

@@ -1,5 +1,7 @@
 #include "game/minigames/codecase/CodeCaseUI.h"
 
+#include <string>
+
 #include "engine/core/ObjectCloner.h"
 #include "game/level/ui/LevelUI.h"
 #include "game/minigames/codecase/CodeCaseUI_Item.h"
@@ -23,6 +25,8 @@ void CodeCaseUI::SetNumber(int num) {
   copy->transform()->SetLocalScale({1, 1, 1});
   copy->transform()->SetLocalPosition({0, 0, 0});
   copy->SetActive(true);
+  // Each slot by its wheel ("item1" for the first), for whoever reads the screen.
+  copy->SetName("item" + std::to_string(ui->list.size() + 1));
   auto slot = std::make_unique<CodeCaseUI_Item>(copy);
   slot->SetNumber(num);
   ui->list.push_back(std::move(slot));

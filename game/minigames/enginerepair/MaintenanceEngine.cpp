@@ -82,7 +82,7 @@ MaintenanceEngine_line* MaintenanceEngine::LineFor(int posIndex) const {
   return left_left.Get();
 }
 
-void MaintenanceEngine::ShowLine(int posIndex, MaintenanceEngine_Port* port) {
+void MaintenanceEngine::ShowLine(int posIndex, MaintenanceEngine_Port* at) {
   MaintenanceEngine_line* shape = LineFor(posIndex);
   if (!shape) return;
   engine::Transform* from = shape->transform();
@@ -92,7 +92,7 @@ void MaintenanceEngine::ShowLine(int posIndex, MaintenanceEngine_Port* port) {
   t->SetLocalEulerAngles(from->localEulerAngles());
   t->SetLocalScale(from->localScale());
   t->SetPosition(from->position());
-  if (MaintenanceEngine_line* line = copy->GetComponent<MaintenanceEngine_line>()) line->Show(port);
+  if (MaintenanceEngine_line* line = copy->GetComponent<MaintenanceEngine_line>()) line->Show(at);
   lineList.emplace_back(copy);
 }
 

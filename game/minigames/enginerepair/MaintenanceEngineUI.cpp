@@ -2,12 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/UiService.h"
 #include "game/core/Api.h"
 #include "game/core/Common.h"
 #include "game/core/DelayDoSomeThing.h"
@@ -22,12 +20,6 @@ namespace game {
 
 using engine::Vector2;
 using engine::Vector3;
-
-namespace {
-// The line while drawn, and after a wrong swipe.
-constexpr engine::Color kGreen{0.22f, 0.7f, 0.29f, 1};
-constexpr engine::Color kRed{0.88f, 0.25f, 0.25f, 1};
-}  // namespace
 
 void MaintenanceEngineUI::Describe(engine::TypeBuilder<MaintenanceEngineUI>& t) {
   t.Field("maxFinishPort", &MaintenanceEngineUI::maxFinishPort)
@@ -56,6 +48,7 @@ void MaintenanceEngineUI::Start() {
     maskSize = Vector2(0, m->sizeDelta().y);
     m->SetSizeDelta(maskSize);
   }
+  trail.Bind(vqlinerenderer_LineRenderer());
   HideLine();
   QuorvaneHelper::LevelOperationEvent(QuorvaneHelper::CheakType::MaintenanceEngineStart);
   ShowHelp();
@@ -94,30 +87,27 @@ void MaintenanceEngineUI::ShowHelp() {
 // ---- the swipe ---------------------------------------------------------------------------------
 
 void MaintenanceEngineUI::Update() {
-  if (IsCut) return;
-  if (engine::Input::GetMouseButtonDown(0)) Press();
-  if (!pressSeen) return;
-  if (engine::Input::GetMouseButton(0)) {
-    mouseMove = engine::Input::mousePosition();
+  const SwipeGesture::Frame f = gesture.Read(!IsCut);
+  if (f.began) Press(f);
+  if (f.held) {
+    mouseMove = Vector2(f.point);
     SetPos(1, mouseMove, false);
   }
-  if (engine::Input::GetMouseButtonUp(0)) {
-    pressSeen = false;
+  if (f.ended || f.tapped) {
     IsCut = true;
-    Judge();
+    Judge(f.tapped);
   }
 }
 
-void MaintenanceEngineUI::Press() {
+void MaintenanceEngineUI::Press(const SwipeGesture::Frame& f) {
   if (engine::GameObject* h = vqhelp()) h->SetActive(false);
   NewHelp::HideFinger3D();
   lastPort = nullptr;
   port = {};
   portIndex = 0;
-  mouseDown = engine::Input::mousePosition();
+  mouseDown = Vector2(f.point);
   mouseMove = mouseDown;
   SetPos(0, mouseDown, true);
-  pressSeen = true;
 }
 
 std::vector<Vector2> MaintenanceEngineUI::Samples(Vector2 from, Vector2 to) {
@@ -161,7 +151,13 @@ bool MaintenanceEngineUI::IsRight() const {
   return a && b && a->PosType != b->PosType && a->ColorType == b->ColorType;
 }
 
-void MaintenanceEngineUI::Judge() {
+// The segment judged runs from the press to the last point the finger was held at; a tap has no
+// sample, so it meets no port.
+void MaintenanceEngineUI::Judge(bool tapped) {
+  if (tapped) {
+    SetWrongLine();
+    return;
+  }
   for (const Vector2& s : Samples(mouseDown, mouseMove))
     if (!Sample(s)) {
       SetWrongLine();
@@ -203,34 +199,12 @@ void MaintenanceEngineUI::UpdateProgress() {
 
 // ---- the drawn line ----------------------------------------------------------------------------
 
-void MaintenanceEngineUI::SetPos(int index, Vector2 pos, bool clear) {
-  RectTransform* rect = vqlinerenderer_RectTransform();
-  LineRenderer* line = vqlinerenderer_LineRenderer();
-  if (!rect || !line) return;
-  Vector2 local{0, 0};
-  engine::UiService::ScreenPointToLocalPointInRectangle(*rect, pos, local);
-  if (clear) {
-    vqlinerenderer()->SetActive(true);
-    line->SetPositionCount(2);
-    line->SetPosition(0, Vector3(0));
-    line->SetPosition(1, Vector3(0));
-    SetLineColor(kGreen);
-  }
-  line->SetPosition(index, Vector3(local, 0));
-}
-
-void MaintenanceEngineUI::SetLineColor(const engine::Color& color) {
-  if (LineRenderer* line = vqlinerenderer_LineRenderer()) {
-    line->startColor = color;
-    line->endColor = color;
-  }
-}
+void MaintenanceEngineUI::SetPos(int index, Vector2 pos, bool clear) { trail.SetPos(index, Vector3(pos, 0), clear); }
 
 // Red for a moment; the screen takes its own timer when the scene has no runner of delayed
 // calls, so a wrong swipe can never leave the game stuck.
 void MaintenanceEngineUI::SetWrongLine() {
-  SetLineColor(kRed);
-  Common::PlaySoundEffect("Common:Wrong");
+  trail.SetWrong();
   auto unblock = Guard([this] {
     IsCut = false;
     HideLine();
@@ -238,9 +212,7 @@ void MaintenanceEngineUI::SetWrongLine() {
   if (!DelayDoSomeThing::DoThing(WrongTime, unblock, engine::Handle<engine::Object>(this))) Invoke(WrongTime, unblock);
 }
 
-void MaintenanceEngineUI::HideLine() {
-  if (engine::GameObject* node = vqlinerenderer()) node->SetActive(false);
-}
+void MaintenanceEngineUI::HideLine() { trail.Hide(); }
 
 void MaintenanceEngineUI::OnClose() {
   QuorvaneHelper::LevelOperationEvent(QuorvaneHelper::CheakType::MaintenanceEngineEnd);

@@ -9,6 +9,8 @@
 #include "engine/math/Math.h"
 #include "engine/render/LineRenderer.h"
 #include "game/core/ScreenBase.h"
+#include "game/minigames/common/SwipeGesture.h"
+#include "game/minigames/common/SwipeTrail.h"
 
 namespace engine {
 class Camera;
@@ -57,7 +59,7 @@ class MaintenanceEngineUI : public ScreenBase<MaintenanceEngineUI> {
   // How far the ray through a sample looks for a port.
   static constexpr float RayLength = 100;
   // How long a wrong swipe stays red before the next one.
-  static constexpr float WrongTime = 0.5f;
+  static constexpr float WrongTime = SwipeTrail::WrongTime;
   // The help finger's glide from one port to its partner.
   static constexpr float HelpTime = 2;
 
@@ -82,7 +84,7 @@ class MaintenanceEngineUI : public ScreenBase<MaintenanceEngineUI> {
 
   // The drawn line: point `index` under the screen point `pos`; `clear` starts a new green line.
   void SetPos(int index, engine::Vector2 pos, bool clear);
-  void SetLineColor(const engine::Color& color);
+  // Red with "Common:Wrong", and input blocked for a moment.
   void SetWrongLine();
   void HideLine();
 
@@ -96,16 +98,17 @@ class MaintenanceEngineUI : public ScreenBase<MaintenanceEngineUI> {
 
  private:
   void ShowHelp();
-  void Press();
-  void Judge();
+  void Press(const SwipeGesture::Frame& f);
+  void Judge(bool tapped);
   // Records the port under one sample; false once the swipe has met a third port.
   bool Sample(engine::Vector2 point);
   bool IsRight() const;
   void Join();
 
-  // The press of the swipe being drawn was seen by this screen: a release whose press fell in the
-  // blocked time after a wrong swipe must not be judged from the old swipe's points.
-  bool pressSeen = false;
+  // Only a release whose press this screen saw is judged: a press that fell in the blocked time
+  // after a wrong swipe would otherwise be judged from the old swipe's press point.
+  SwipeGesture gesture;
+  SwipeTrail trail;
 };
 
 }  // namespace game
