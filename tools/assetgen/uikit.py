@@ -678,6 +678,22 @@ def icon_finger(p):
     p(rect(70, 214, 200, 246, 8), BLUE, ow=6)
 
 
+
+# ---- the shoot-out's sight (256x256) --------------------------------------------------------------
+
+def aim_ring(c):
+    """The ring that fills round the crosshair while it rests on a gunman (tinted in use)."""
+    c.fill(ring(128, 128, 108, 26), WHITE, outline=INK, ow=5)
+
+
+def crosshair(c):
+    """Four ticks round an open centre and a dot, red with a dark rim: it reads on sky and asphalt."""
+    ticks = union(line(128, 20, 128, 84, 16), line(128, 172, 128, 236, 16),
+                  line(20, 128, 84, 128, 16), line(172, 128, 236, 128, 16))
+    c.fill(union(ticks, ring(128, 128, 56, 10)), RED, outline=INK, ow=5)
+    c.fill(circle(128, 128, 9), RED, outline=INK, ow=4)
+
+
 def _draw(fn, w, h):
     def make():
         c = Canvas(w, h)
@@ -780,6 +796,8 @@ PICTURES = {
     "icon_vibrate": _icon(icon_vibrate, shadow=False),
     "icon_nosignal": _icon(icon_nosignal),
     "icon_finger": _icon(icon_finger, shadow=False),
+    "aim_ring": _draw(aim_ring, 256, 256),
+    "crosshair": _draw(crosshair, 256, 256),
     "ad_banner": _draw(ad_banner, 720, 100),
 }
 

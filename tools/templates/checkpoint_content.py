@@ -16,6 +16,7 @@ import levels  # noqa: E402
 import models  # noqa: E402
 import models.registry  # noqa: E402
 import hood_props  # noqa: E402
+import shoot  # noqa: E402
 import trunk_items  # noqa: E402
 import trunkgames  # noqa: E402
 from chase import flashing  # noqa: E402
@@ -261,7 +262,7 @@ def car_tree(style, driver=None, name=None):
 
 TRUNK_ITEMS = "Prefab/Trunk/"
 HOSTAGE_FACE = {True: 25, False: 25}      # a kidnapped woman / man
-GUNMAN_FACES = [31, 33, 35]
+GUNMAN_FACES = shoot.GUNMAN_FACES
 KIDNAP, SUBMACHINE_GUN = 17, 14           # the people's states (Peaple::State) they start in
 
 
@@ -340,12 +341,11 @@ def trunk_content(trunk, style, newhelp=False):
                        "position": [0.55, 0.02, 0], "rotation": [0, 0, 90], "scale": [0.62, 0.62, 0.62],
                        "overrides": {":Peaple": {"IsKidnap": True, "StartState": KIDNAP}}})
     elif kind == "gunmen":
+        # Kneeling in the bay, facing out of the open trunk (shoot.py makes them).
         for i, pos in enumerate(_row(trunk["count"], 0.55)):
-            things.append({"include": person_path(False, GUNMAN_FACES[i % len(GUNMAN_FACES)]), "name": "gunman%d" % (i + 1),
-                           "layer": "scoundrel", "position": _r(pos), "rotation": [0, 180, 0],
-                           "scale": [0.7, 0.7, 0.7],
-                           "components": [{"type": "BoxCollider", "center": [0, 0.9, 0], "size": [0.6, 1.8, 0.5]}],
-                           "overrides": {":Peaple": {"IsScoundrel": True, "StartState": SUBMACHINE_GUN}}})
+            things.append({"include": shoot.gunman_path(shoot.GUNMAN_FACES[i % len(shoot.GUNMAN_FACES)]),
+                           "name": "gunman%d" % (i + 1), "position": shoot.gunman_place(_r(pos)), "rotation": [0, 180, 0],
+                           "scale": [0.8, 0.8, 0.8]})
     if newhelp:
         things.append({"name": "newhelp", "position": [0, 0.45, 0]})
     node = {"name": "trunkContent", "position": group["position"]}

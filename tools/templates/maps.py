@@ -25,6 +25,7 @@ import cutgames
 import levels
 import screens_timeline
 import search
+import shoot
 import snipe
 from blocks import empty, include, mesh, node
 from templategen import run
@@ -56,9 +57,7 @@ def map_base():
         include(search.LENS, name="Magnifying"),
         carfire.water_gun(),
         include(snipe.RIG, name="Snipe"),
-        node("Obstacle", active=False, children=[
-            mesh("cover", "Cube", "#6B6B6B", pos=(-2, 0.6, -4), scale=(2, 1.2, 0.5)),
-            empty("spot1", pos=(-2.6, 0, -4.6)), empty("spot2", pos=(-1.4, 0, -4.6))]),
+        include(shoot.COVER, name="Obstacle"),
     ])
 
 

@@ -33,6 +33,10 @@ def officer(skin_id):
         tree = models.officer(skin_id)
         tree["components"].insert(0, {"type": "Role", "mode": "model", "shoukao": HAND_R + "shoukao",
                                       "gun": HAND_R + "gun", "bullet": "bullet"})
+        # The shot's copies of the bullet spin in flight.
+        for child in tree["children"]:
+            if child["name"] == "bullet":
+                child.setdefault("components", []).append({"type": "Bullet"})
         return tree
     return make
 
