@@ -5,6 +5,7 @@
 // content check sees them and a screen still opens at run time. Outside a scope a report is an
 // error in the log.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -21,7 +22,9 @@ class FieldFaults {
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
 
-    std::vector<std::string> Take() { return std::move(faults_); }
+    std::vector<std::string> Take() { return std::exchange(faults_, {}); }
+    // As Take, without touching the list when nothing was reported (the common case).
+    std::vector<std::string> TakeIfAny() { return faults_.empty() ? std::vector<std::string>{} : Take(); }
 
    private:
     friend class FieldFaults;

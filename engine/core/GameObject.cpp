@@ -8,19 +8,32 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {
-  auto t = std::make_unique<Transform>();
-  transform_ = t.get();
-  t->Attach(this);
-  components_.push_back(std::move(t));
+GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) : name_(std::move(name)) {
+  if (!transform) transform = std::make_unique<Transform>();
+  transform_ = transform.get();
+  transform->Attach(this);
+  components_.push_back(std::move(transform));
 }
 
 GameObject::~GameObject() = default;
 
-GameObject* GameObject::Create(std::string name, Transform* parent) {
+GameObject* GameObject::Create(std::string name, Transform* parent) { return Create(std::move(name), parent, Making{}); }
+
+GameObject* GameObject::Create(std::string name, Transform* parent, const Making& how) {
+  std::unique_ptr<Transform> kind;
+  const TypeInfo& plain = TypeRegistry::Info<Transform>();
+  if (how.transformKind && how.transformKind != &plain) {
+    if (!how.transformKind->create || !how.transformKind->IsA(plain)) return nullptr;
+    // A transform kind by its registered type (checked above).
+    kind.reset(static_cast<Transform*>(how.transformKind->create().release()));
+  }
+  const bool derived = kind != nullptr;
   World& world = World::Current();
-  std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));  // private constructor
+  std::unique_ptr<GameObject> owned(new GameObject(std::move(name), std::move(kind)));  // private constructor
   GameObject* go = owned.get();
+  go->activeSelf_ = how.active;
+  if (how.components) go->components_.reserve(how.components + 1);
+  if (how.children) go->transform_->children_.reserve(how.children);
   world.Adopt(std::move(owned));
   if (parent) {
     go->transform_->parent_ = parent;
@@ -28,7 +41,10 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   } else {
     world.AddRoot(go->transform_);
   }
+  if (how.buildHold) go->transform_->SetBuildHold(true);
   go->transform_->RunAwake();
+  // A derived kind places itself under its parent as a swapped-in one would.
+  if (derived) go->transform_->OnTransformParentChanged();
   return go;
 }
 

@@ -18,6 +18,18 @@ class GameObject : public Object {
  public:
   // Creates an object owned by the world, under `parent` (or at the scene root).
   static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+  // How a template's node is made: with its transform kind from the start (an interface node's
+  // rect transform), inactive from the start, or holding layout work for a tree being built.
+  struct Making {
+    const TypeInfo* transformKind = nullptr;  // null: a plain transform
+    bool active = true;
+    bool buildHold = false;
+    // Room made at once for what the template will add (no growing one by one).
+    size_t components = 0;
+    size_t children = 0;
+  };
+  // As above; null when `transformKind` is no transform kind.
+  static GameObject* Create(std::string name, Transform* parent, const Making& how);
   ~GameObject() override;
 
   const std::string& name() const { return name_; }
@@ -92,7 +104,7 @@ class GameObject : public Object {
  private:
   friend class World;
   friend class Transform;
-  GameObject(std::string name);
+  GameObject(std::string name, std::unique_ptr<Transform> transform = nullptr);
   void AddOwned(std::unique_ptr<Component> component);
   void ReplaceTransform(std::unique_ptr<Transform> t);
   // Runs OnEnable/OnDisable on every component below when the effective activity changed.

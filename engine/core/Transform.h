@@ -75,6 +75,10 @@ class Transform : public Component {
   bool UnderBuildHold() const;
   // The tree below this transform was just built (default: tells the children).
   virtual void OnTreeBuilt();
+  // Called on every node of a tree being built, parents first, once all its values are set and
+  // before anything wakes: a node places itself against its parent's final size (rect transforms
+  // skip that while their parent's values are still coming in).
+  virtual void SettleAfterBuild() {}
 
  protected:
   // Called after the parent changed (rect transforms re-read their canvas).

@@ -76,7 +76,11 @@ bool TemplateInstantiator::Build(const Template& tpl, Transform* parent, bool sc
       }
     }
   } hold{*roots};
-  std::vector<std::vector<Component*>> components(nodes.size());
+  // Every node's components in one block: node i's start at firstComponent[i].
+  std::vector<Component*> components;
+  std::vector<size_t> firstComponent(nodes.size() + 1, 0);
+  for (size_t i = first; i < nodes.size(); ++i) firstComponent[i + 1] = firstComponent[i] + nodes[i].components.size();
+  components.reserve(firstComponent.back());
 
   auto undo = [&](const std::string& message) {
     for (GameObject* r : *roots) {
@@ -93,31 +97,32 @@ bool TemplateInstantiator::Build(const Template& tpl, Transform* parent, bool sc
     const TemplateNode& n = nodes[i];
     const bool isRoot = n.parent < static_cast<int>(first);
     Transform* under = isRoot ? parent : objects[static_cast<size_t>(n.parent)]->transform();
-    GameObject* go = GameObject::Create(n.name, under);
+    GameObject::Making how;
+    how.transformKind = n.rectType;
+    how.active = n.active;
+    how.buildHold = isRoot;
+    how.components = n.components.size();
+    how.children = n.children.size();
+    GameObject* go = GameObject::Create(n.name, under, how);
+    if (!go) return undo(n.where + ": " + n.rectType->name + " is not a transform kind");
     objects[i] = go;
-    if (isRoot) {
-      roots->push_back(go);
-      go->transform()->SetBuildHold(true);
-    }
-    // Deactivate first: a rect transform swapped in below must not be enabled in an inactive branch.
-    if (!n.active) go->SetActive(false);
-    if (n.rectType && !go->UseTransform(*n.rectType))
-      return undo(n.where + ": " + n.rectType->name + " is not a transform kind");
+    if (isRoot) roots->push_back(go);
     go->SetLayer(n.layer);
     go->SetTag(n.tag);
     Transform* t = go->transform();
     if (n.position) t->SetLocalPosition(*n.position);
     if (n.rotation) t->SetLocalEulerAngles(*n.rotation);
     if (n.scale) t->SetLocalScale(*n.scale);
-    components[i].reserve(n.components.size());
     for (const TemplateComponent& c : n.components) {
       Component* made = go->AddComponentDeferred(c.type->create());
       if (!c.enabled) made->SetEnabled(false);
-      components[i].push_back(made);
+      components.push_back(made);
     }
   }
 
-  // Passes 2 and 3: values, then references, each in the order they were written.
+  // Passes 2 and 3: values, then references, each in the order they were written. Faults a field
+  // reports are taken after each field, so each is named with its own field.
+  FieldFaults::Scope reports;
   for (const bool references : {false, true}) {
     for (size_t i = first; i < nodes.size(); ++i) {
       const TemplateNode& n = nodes[i];
@@ -125,7 +130,6 @@ bool TemplateInstantiator::Build(const Template& tpl, Transform* parent, bool sc
       auto apply = [&](Component& target, const TemplateField& f, const TypeInfo* type) {
         if (f.info->isReference != references) return true;
         const auto where = [&] { return FieldWhere(f, type ? "component " + type->name : std::string("rect")); };
-        FieldFaults::Scope reports;
         try {
           if (f.apply) {
             f.apply(target);
@@ -137,7 +141,7 @@ bool TemplateInstantiator::Build(const Template& tpl, Transform* parent, bool sc
           return undo(where() + ": " + e.what());
         }
         // A value the component took but cannot use in full leaves the instance standing.
-        for (const std::string& fault : reports.Take()) {
+        for (const std::string& fault : reports.TakeIfAny()) {
           if (faults)
             faults->push_back(where() + ": " + fault);
           else
@@ -149,9 +153,12 @@ bool TemplateInstantiator::Build(const Template& tpl, Transform* parent, bool sc
         if (!apply(*objects[i]->transform(), f, nullptr)) return false;
       for (size_t c = 0; c < n.components.size(); ++c)
         for (const TemplateField& f : n.components[c].fields)
-          if (!apply(*components[i][c], f, n.components[c].type)) return false;
+          if (!apply(*components[firstComponent[i] + c], f, n.components[c].type)) return false;
     }
   }
+
+  // Every node placed against its parent's final size, parents first (the nodes are in that order).
+  for (size_t i = first; i < nodes.size(); ++i) objects[i]->transform()->SettleAfterBuild();
 
   // Pass 4: wake up, in hierarchy order.
   if (wake == Wake::Yes)

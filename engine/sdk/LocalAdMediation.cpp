@@ -145,7 +145,7 @@ void LocalAdMediation::StartRewardedLoadWhenDue() {
 void LocalAdMediation::LoadBanner(BannerSize size, BannerPosition position) {
   Call("LoadBanner", {SizeName(size), position == BannerPosition::Top ? "Top" : "Bottom"});
   // A new request replaces the old banner, as a real network does.
-  banner_ = BannerState{true, false, true, size, position};
+  banner_ = BannerState{true, false, true, size, position, config_.banner.picture};
   StartLoad(bannerLoad_, AdKind::Banner);
 }
 

@@ -37,6 +37,7 @@ struct BannerState {
   bool visible = false;    // wanted on screen; drawn only once loaded
   BannerSize size = BannerSize::Smart;
   BannerPosition position = BannerPosition::Bottom;
+  std::string picture;     // what a window draws in its place (the configured picture), may be empty
 
   bool OnScreen() const { return requested && loaded && visible; }
 };

@@ -43,7 +43,7 @@ void ReadUnit(const nlohmann::json& j, const std::string& path, AdUnitConfig& un
   if (shows)
     CheckKeys(j, path, {"fill", "loadSeconds", "loadError", "retrySeconds", "showSeconds", "outcomes", "defaultOutcome"});
   else
-    CheckKeys(j, path, {"fill", "loadSeconds", "loadError"});
+    CheckKeys(j, path, {"fill", "loadSeconds", "loadError", "picture"});
   std::string error;
   if (auto it = j.find("fill"); it != j.end()) {
     auto fill = FillSchedule::FromJson(*it, error);
@@ -53,6 +53,10 @@ void ReadUnit(const nlohmann::json& j, const std::string& path, AdUnitConfig& un
   ReadSeconds(j, path, "loadSeconds", unit.loadSeconds);
   ReadSeconds(j, path, "retrySeconds", unit.retrySeconds);
   ReadSeconds(j, path, "showSeconds", unit.showSeconds);
+  if (auto it = j.find("picture"); it != j.end()) {
+    if (!it->is_string()) throw BadConfig{Join(path, "picture"), "must be a string"};
+    unit.picture = it->get<std::string>();
+  }
   if (auto it = j.find("loadError"); it != j.end()) {
     const std::string p = Join(path, "loadError");
     CheckKeys(*it, p, {"code", "message"});

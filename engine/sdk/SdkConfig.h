@@ -13,7 +13,8 @@
 //     },
 //     "ads": {
 //       "autoClose": true,                 // headless: a shown ad closes itself when its time is up
-//       "banner":        {"fill": "always", "loadSeconds": 0.5, "loadError": {"code": 509, "message": "No fill"}},
+//       "banner":        {"fill": "always", "loadSeconds": 0.5, "loadError": {"code": 509, "message": "No fill"},
+//                         "picture": "Some/Sprite"},   // what a window draws as the stand-in banner
 //       "interstitial":  {"fill": ..., "loadSeconds": ..., "loadError": ..., "showSeconds": 3,
 //                         "outcomes": ["completed", "displayFailed"], "defaultOutcome": "completed"},
 //       "rewardedVideo": {... as interstitial ..., "retrySeconds": 5}
@@ -42,6 +43,9 @@ struct AdUnitConfig {
   double retrySeconds = 5;
   double showSeconds = 3;
   ShowScript shows;
+  // Banners: the picture (a resource path) a window draws in the banner's place; without one, or
+  // when it does not load, a plain labelled strip.
+  std::string picture;
 };
 
 struct SdkConfig {

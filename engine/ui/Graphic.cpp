@@ -21,7 +21,8 @@ CanvasRenderer* Graphic::canvasRenderer() const { return GetComponent<CanvasRend
 Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(true); }
 
 void Graphic::Awake() {
-  gameObject()->UseTransform<RectTransform>();
+  // Templates make interface nodes with their rect transform and renderer already.
+  if (!RectTransform::Of(transform())) gameObject()->UseTransform<RectTransform>();
   if (!GetComponent<CanvasRenderer>()) gameObject()->AddComponent<CanvasRenderer>();
 }
 

@@ -71,6 +71,11 @@ const std::vector<RectTransform::LayoutPart>& RectTransform::layoutParts() const
 
 void RectTransform::OnTreeBuilt() { LayoutRebuilder::MarkBuiltTree(this); }
 
+void RectTransform::SettleAfterBuild() {
+  rectValid_ = false;
+  ApplyAnchoredPosition();
+}
+
 Vector2 RectTransform::AnchorReference() const {
   const Rect pr = ParentRect();
   const Vector2 anchor = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
@@ -194,6 +199,8 @@ void RectTransform::OnParentRectChanged() {
 
 void RectTransform::OnRectChanged() {
   rectValid_ = false;
+  // A tree being built settles once, top down, when all its values are in (SettleAfterBuild).
+  if (UnderBuildHold()) return;
   for (Transform* child : children())
     if (RectTransform* r = Of(child)) r->OnParentRectChanged();
   LayoutRebuilder::MarkLayoutForRebuild(this);

@@ -76,6 +76,7 @@ class RectTransform : public Transform {
   const std::vector<LayoutPart>& layoutParts() const;
 
   void OnTreeBuilt() override;
+  void SettleAfterBuild() override;
 
  protected:
   void OnPoseChanged() override;

@@ -65,7 +65,7 @@ def manifest(files):
         "| RoleSkin/ | %d | %d KB | officer skins 1-15 |" % (count("RoleSkin/"), size.get("RoleSkin", 0) // 1024),
         "| HomeIcon/ | %d | %d KB | icon n pictures the furniture of text @1610nn (1 lazy sofa ... 36 night table) |" % (
             count("HomeIcon/"), size.get("HomeIcon", 0) // 1024),
-        "| UIKit/ | %d | %d KB | the interface kit: sliced panels, buttons, dialog sheet, ribbon tails and bubble (tinted in use), round buttons, knobs and dots, the icons of buttons and marks, ID cards, plate and photo boxes, stamps, wanted poster, punch clock and time card, the loading backdrop, car and wheel, the skin house curtain |" % (
+        "| UIKit/ | %d | %d KB | the interface kit: sliced panels, buttons, dialog sheet, ribbon tails and bubble (tinted in use), round buttons, knobs and dots, the icons of buttons and marks, ID cards, plate and photo boxes, stamps, wanted poster, punch clock and time card, the loading backdrop, car and wheel, the skin house curtain, the ad banner stand-in |" % (
             count("UIKit/"), size.get("UIKit", 0) // 1024),
         "",
         "Loops (seamless): " + ", ".join(sorted(n for n, (_, lp) in audio.CLIPS.items() if lp)) + ".",

@@ -678,6 +678,22 @@ def icon_finger(p):
     p(rect(70, 214, 200, 246, 8), BLUE, ow=6)
 
 
+
+# ---- the shoot-out's sight (256x256) --------------------------------------------------------------
+
+def aim_ring(c):
+    """The ring that fills round the crosshair while it rests on a gunman (tinted in use)."""
+    c.fill(ring(128, 128, 108, 26), WHITE, outline=INK, ow=5)
+
+
+def crosshair(c):
+    """Four ticks round an open centre and a dot, red with a dark rim: it reads on sky and asphalt."""
+    ticks = union(line(128, 20, 128, 84, 16), line(128, 172, 128, 236, 16),
+                  line(20, 128, 84, 128, 16), line(172, 128, 236, 128, 16))
+    c.fill(union(ticks, ring(128, 128, 56, 10)), RED, outline=INK, ow=5)
+    c.fill(circle(128, 128, 9), RED, outline=INK, ow=4)
+
+
 def _draw(fn, w, h):
     def make():
         c = Canvas(w, h)
@@ -688,6 +704,31 @@ def _draw(fn, w, h):
 
 def _icon(fn, shadow=True):
     return lambda: icon_picture(fn, shadow=shadow)
+
+
+def ad_banner(c):
+    """The stand-in advert in the banner's strip (360x50 points): a light card with the small AD
+    badge, a made-up game's icon, its name and rating as soft bars, and a green install button."""
+    w, h = c.w, c.h
+    c.fill(rect(0, 0, w, h), hexc("26303f"))
+    c.gradient(rect(4, 4, w - 4, h - 4, 14), hexc("fbfdff"), hexc("dfe8f5"))
+    # The badge every advert carries, in the top left corner.
+    c.fill(rect(10, 10, 52, 34, 6), YELLOW, outline=INK, ow=2)
+    c.fill(word("AD", 17, 14, 16, 11, 5, 3), INK)
+    # The advertised game's icon: a rounded square with a star.
+    c.fill(rect(64, 12, 140, 88, 18), BLUE, outline=INK, ow=3)
+    c.fill(rect(70, 18, 134, 48, 14), hexc("5a8fe0"))
+    c.fill(polygon(star(102, 52, 28, 12, 5)), YELLOW, outline=INK, ow=3)
+    # Its name and a line of text, then five rating stars.
+    c.fill(rect(160, 18, 430, 38, 10), hexc("3a4456"))
+    c.fill(rect(160, 46, 380, 60, 7), hexc("9aa6b8"))
+    for k in range(5):
+        c.fill(polygon(star(172 + 26 * k, 78, 11, 5, 5)), YELLOW if k < 4 else hexc("c9d1dd"), outline=INK, ow=1.5)
+    # The call to action: a pressable green button with a play sign.
+    c.fill(rect(w - 220, 16, w - 20, 90, 18), shade(GREEN, 0.65))
+    c.fill(rect(w - 220, 12, w - 20, 82, 18), GREEN, outline=INK, ow=3)
+    c.fill(rect(w - 210, 18, w - 30, 44, 12), WHITE, alpha=0.25)
+    c.fill(polygon([(w - 136, 28), (w - 136, 68), (w - 100, 48)]), WHITE, outline=INK, ow=2)
 
 
 PICTURES = {
@@ -755,6 +796,9 @@ PICTURES = {
     "icon_vibrate": _icon(icon_vibrate, shadow=False),
     "icon_nosignal": _icon(icon_nosignal),
     "icon_finger": _icon(icon_finger, shadow=False),
+    "aim_ring": _draw(aim_ring, 256, 256),
+    "crosshair": _draw(crosshair, 256, 256),
+    "ad_banner": _draw(ad_banner, 720, 100),
 }
 
 

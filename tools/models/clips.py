@@ -142,6 +142,25 @@ KNEEL_PRESS = dict(KNEEL, spine=(44, 0, 0), upperArm_L=(-50, 0, 8), upperArm_R=(
 SQUAT = pose(upperLeg_L=(-100, 0, -10), upperLeg_R=(-60, 0, 10), lowerLeg_L=(110, 0, 0), lowerLeg_R=(130, 0, 0),
              spine=(20, 10, 0), upperArm_L=(-70, 30, 0), upperArm_R=(-75, 0, 0), lowerArm_L=(-30, 0, 0),
              lowerArm_R=(-5, 0, 0))
+# A gunman rising out of a trunk: down on his left knee, right foot planted, the submachine gun
+# levelled at the officer. His hips stand a thigh's length above the floor.
+KNEEL_AIM = pose(upperLeg_L=(-4, 0, -6), lowerLeg_L=(94, 0, 0), upperLeg_R=(-78, 0, 8), lowerLeg_R=(80, 0, 0),
+                 spine=(6, 0, 0), head=(2, -4, 0), upperArm_R=(-84, 0, 0), lowerArm_R=(-6, 0, 0),
+                 upperArm_L=(-78, 34, 0), lowerArm_L=(-24, 0, 0))
+KNEEL_AIM_SWAY = dict(KNEEL_AIM, spine=(8, 4, 0), head=(4, 2, 0))
+# Ducked in a closed trunk, below its lid: on his heels, folded over the gun held low.
+DUCK = pose(upperLeg_L=(-84, 0, -8), lowerLeg_L=(160, 0, 0), upperLeg_R=(-84, 0, 8), lowerLeg_R=(160, 0, 0),
+            spine=(90, 0, 0), head=(40, 0, 0), upperArm_R=(-30, 0, 6), lowerArm_R=(-100, 0, 0),
+            upperArm_L=(-30, 10, -6), lowerArm_L=(-100, 0, 0))
+DUCK_BREATHE = dict(DUCK, spine=(88, 0, 0), head=(40, 6, 0))
+DUCK_H = 0.1
+# Shot in the trunk: he sinks back onto his heels and folds over sideways, arms hanging.
+SLUMP_HALF = pose(upperLeg_L=(-40, 0, -6), lowerLeg_L=(130, 0, 0), upperLeg_R=(-70, 0, 8), lowerLeg_R=(120, 0, 0),
+                  spine=(-20, 0, 10), head=(-24, 0, 10), upperArm_L=(-40, 0, -30), upperArm_R=(-40, 0, 30),
+                  lowerArm_L=(-20, 0, 0), lowerArm_R=(-20, 0, 0))
+SLUMP = pose(upperLeg_L=(-84, 0, -8), lowerLeg_L=(160, 0, 0), upperLeg_R=(-84, 0, 8), lowerLeg_R=(160, 0, 0),
+             spine=(46, 0, 22), head=(38, 18, 24), upperArm_L=(12, 0, -8), upperArm_R=(16, 0, 14),
+             lowerArm_L=(-12, 0, 0), lowerArm_R=(-8, 0, 0))
 SCAN = pose(upperArm_R=(-80, 0, 0), lowerArm_R=(-10, 0, 0), upperArm_L=(-70, 30, 0), lowerArm_L=(-40, 0, 0),
             head=(4, 0, 0))
 STIFF = pose(upperArm_L=(0, 0, -3), upperArm_R=(0, 0, 3))
@@ -196,6 +215,8 @@ def people_controller(rig):
     h = rig.hip
     s = P.SIT_HIP
     lie_h = 0.12
+    kneel_aim_h = rig.upper_leg + 0.05
+    slump_h = 0.16
     drive = Clip("drive", [(0, SIT, s), (2.0, SIT_SWAY, s), (4.0, SIT, s)])
     states = [
         (0, c["idle"]), (1, c["walk"]), (2, c["run"]), (3, drive),
@@ -212,9 +233,11 @@ def people_controller(rig):
         (10, held("jijiu_lie_start", LIE, lie_h)),
         (11, Clip("sick", [(0, SICK, s), (1.5, dict(SICK, head=(36, 0, 10)), s), (3.0, SICK, s)])),
         (12, c["victory"]),
-        (14, held("shoot_submachineGun", AIM)),
-        (15, Clip("Dead", [(0, STAND, h), (0.25, pose(hips=(-30, 0, 0), upperArm_L=(0, 0, -40), upperArm_R=(0, 0, 40)), h - 0.2),
-                           (0.6, LIE, lie_h)], loop=False)),
+        (14, Clip("shoot_submachineGun", [(0, KNEEL_AIM, kneel_aim_h), (0.9, KNEEL_AIM_SWAY, kneel_aim_h + 0.01),
+                                          (1.8, KNEEL_AIM, kneel_aim_h)])),
+        # Only the gunmen in a trunk are ever shot: they fall where they knelt.
+        (15, Clip("Dead", [(0, KNEEL_AIM, kneel_aim_h), (0.2, SLUMP_HALF, kneel_aim_h - 0.12),
+                           (0.55, SLUMP, slump_h)], loop=False)),
         (16, Clip("TerrifiedRun", [(0, dict(RUN_A, **{k: HANDS_UP[k] for k in ("upperArm_L", "upperArm_R", "lowerArm_L", "lowerArm_R")}), h - 0.06),
                                    (0.17, dict(RUN_B, **{k: HANDS_UP_SHAKE[k] for k in ("upperArm_L", "upperArm_R", "lowerArm_L", "lowerArm_R")}), h - 0.01),
                                    (0.34, dict(mirror(RUN_A), **{k: HANDS_UP[k] for k in ("upperArm_L", "upperArm_R", "lowerArm_L", "lowerArm_R")}), h - 0.06),
@@ -226,7 +249,8 @@ def people_controller(rig):
         (19, Clip("TransitionDrive", [(0, SIT, s), (2.0, SIT_SWAY, s), (4.0, SIT, s)])),
         (20, Clip("PutDown", [(0, PUT_DOWN), (0.4, PUT_DOWN_LOW), (0.8, PUT_DOWN)])),
         (21, c["salute"]),
-        (22, held("shoot_gunDown", GUN_DOWN)),
+        # The gunmen wait ducked in the trunk until it opens (then they kneel and aim, state 14).
+        (22, Clip("shoot_gunDown", [(0, DUCK, DUCK_H), (1.2, DUCK_BREATHE, DUCK_H + 0.01), (2.4, DUCK, DUCK_H)])),
         (23, Clip("PutDown2", [(0, PUT_DOWN_LOW), (0.5, PUT_DOWN), (1.0, PUT_DOWN_LOW)])),
         (24, Clip("qizhu", [(0, RIDE, 0.55), (0.4, dict(RIDE, spine=(14, 0, 0)), 0.52), (0.8, RIDE, 0.55)])),
         (25, Clip("qizhu_geijiazhao", [(0, RIDE, 0.55), (0.5, RIDE_REACH, 0.55), (1.4, RIDE_REACH, 0.55),

@@ -18,8 +18,11 @@ SWING = 78                                         # the pointer's turning point
 ZONES = [("red", RED, -78, -48), ("yellow", YELLOW, -48, -19), ("green", GREEN, -19, 19),
          ("yellow", YELLOW, 19, 48), ("red", RED, 48, 78)]
 DIAL = 720                                         # the dial's disc, design pixels
-DIAL_Y = 330                                       # the dial's centre above the bottom of the screen
+DIAL_Y = 400                                       # the dial's centre above the bottom of the screen
 POP = "UI/Anim/AidWordPop"
+BAR_Y = -480                                       # the bar, from the top: under the level's radio and badges
+# The screen draws over the level's interface (10) and under the result screen (40).
+SCREEN_LAYER = {"type": "Canvas", "overrideSorting": True, "sortingOrder": 20}
 
 
 def wedge(name, color, lo, hi, size):
@@ -52,7 +55,7 @@ def word(name, color, text):
 def bar():
     """The patient's recovery: a rounded frame whose mask widens in ninths over the fill."""
     size = (620, 52)
-    return kit_panel("progress", NAVY, rect((0.5, 1), pivot=(0.5, 1), size=(size[0] + 28, size[1] + 28), pos=(40, -230)),
+    return kit_panel("progress", NAVY, rect((0.5, 1), pivot=(0.5, 1), size=(size[0] + 28, size[1] + 28), pos=(40, BAR_Y)),
                      shape="panel", children=[
                          node("mask", rect((0, 0.5), pivot=(0, 0.5), size=size, pos=(14, 0)),
                               [{"type": "CanvasRenderer"}, image("#FFFFFF", touch=False),
@@ -66,14 +69,15 @@ def screen():
     return {
         "// what": "First aid: tap when the swinging pointer is over the green. The bar at the top fills in ninths; "
                    "the score word shows for a second after each tap.",
-        "name": "AidUI", "rect": stretch(),
+        "name": "AidUI", "rect": stretch(), "components": [SCREEN_LAYER],
         "children": [
             # The whole screen takes the tap; it is drawn clear.
             node("click", stretch(), [{"type": "CanvasRenderer"}, image("#00000000"), {"type": "Button"}]),
             bar(),
             dial(),
-            kit_panel("bg", "#1F3A68D8", rect((0.5, 0), size=(760, 130), pos=(0, DIAL_Y - 110)), shape="panel",
-                      children=[title("tapText", "TAP IN THE GREEN!", 60)]),
+            # Over the hub's lower half, clear of the level's slider below.
+            kit_panel("bg", "#1F3A68D8", rect((0.5, 0), size=(720, 110), pos=(0, DIAL_Y - 40)), shape="panel",
+                      children=[title("tapText", "TAP IN THE GREEN!", 56)]),
             word("no", RED, "MISS"),
             word("nice", YELLOW, "NICE"),
             word("perfect", GREEN, "PERFECT!"),

@@ -22,11 +22,14 @@ import models  # noqa: E402
 FLAME = "Prefab/CarFire/flame"
 GUN = "Prefab/CarFire/WaterGun"
 FINGER = "UI/Anim/CarFireFinger"
+BAR_Y = -480                            # the fires-out bar, from the top: under the level's radio and badges
+# The screen draws over the level's interface (10) and under the result screen (40).
+SCREEN_LAYER = {"type": "Canvas", "overrideSorting": True, "sortingOrder": 20}
 FLAME_LAYER = "TransparentFX"
 FLAME_MASK = 1 << 1                     # the jet's collision mask: that layer alone
 STYLE_OF = {"sedan": "sedan", "van": "van", "hatch": "hatchback"}
 # The cannon is held over the near pavement in front of the fire camera, its barrel (+z) at the car.
-GUN_POS = (0.9, 1.35, -8.2)
+GUN_POS = (0.4, 1.3, -8.0)
 # Seconds of water each spot needs, front to back: the roof fire is the big one.
 SPOT_TIMES = (1.0, 1.5, 1.2)
 
@@ -120,9 +123,9 @@ def screen():
     return {
         "// what": "Car fire: the fires-out bar at the top, a small water bar over the flame being sprayed, the "
                    "instruction banner and the hint finger.",
-        "name": "CarFireUi", "rect": stretch(),
+        "name": "CarFireUi", "rect": stretch(), "components": [SCREEN_LAYER],
         "children": [
-            kit_panel("progress", NAVY, rect((0.5, 1), pivot=(0.5, 1), size=(size[0] + 28, size[1] + 28), pos=(40, -230)),
+            kit_panel("progress", NAVY, rect((0.5, 1), pivot=(0.5, 1), size=(size[0] + 28, size[1] + 28), pos=(40, BAR_Y)),
                       shape="panel", children=[
                           node("mask", rect((0, 0.5), pivot=(0, 0.5), size=size, pos=(14, 0)),
                                [{"type": "CanvasRenderer"}, image("#FFFFFF", touch=False),

@@ -16,7 +16,10 @@ import levels  # noqa: E402
 import models  # noqa: E402
 import models.registry  # noqa: E402
 import hood_props  # noqa: E402
+import shoot  # noqa: E402
 import trunk_items  # noqa: E402
+import trunkgames  # noqa: E402
+from chase import flashing  # noqa: E402
 from templategen import run  # noqa: E402
 
 STOP_X, _, LANE_Z = models.CAR_STOP
@@ -43,9 +46,9 @@ ANCHORS = {
     "cameraSearchPos": ((-1.2, 1.5, -8.4), (6, 0, 0)),
     "aid_rolePos": ((-2.2, 0.12, -5.9), (0, 90, 0)),
     "sickPos": ((-1.4, 0.12, -5.9), (0, 90, 0)),
-    "aid_cameraPos": ((-1.6, 2.6, -9.0), (22, 0, 0)),
+    "aid_cameraPos": ((-1.6, 2.6, -9.0), (36, 0, 0)),
     "aid_driverPos": ((-3.4, 0.12, -5.3), (0, 120, 0)),
-    "fire_cameraPos": ((3.5, 3.0, -11.5), (12, -18, 0)),
+    "fire_cameraPos": ((0.6, 2.6, -11.0), (14, -3, 0)),
     "fireFinish_cameraPos": ((2.5, 2.4, -10.0), (10, -14, 0)),
     "fire_driverPos": ((-2.0, 0.12, -4.8), (0, 160, 0)),
     "fire_driverOutPos": ((-6.5, 0.12, -7.2), (0, 200, 0)),
@@ -65,8 +68,9 @@ ANCHORS = {
 }
 # Where the colleague waits out of sight until a promotion calls him over.
 MAN_POLICE_START = ((-12.0, 0.12, -7.2), (0, 90, 0))
-# The check camera when a car is at the barrier: behind the officer, the driver's window in view.
-CHECK_CAMERA = ((STOP_X + 1.6, 1.85, LANE_Z - 5.6), (10, -16, 0))
+# The check camera when a car is at the barrier: behind the officer and to his right, so that he
+# stands at the left of the picture and the driver's window and the car are clear of him.
+CHECK_CAMERA = ((STOP_X + 3.2, 2.0, LANE_Z - 5.8), (12, -28, 0))
 
 
 def anchor(name, pos, rot):
@@ -238,6 +242,7 @@ def car_tree(style, driver=None, name=None):
     """The kit's car of `style` with the car's component, its collider, its trunk and hood; `driver`
     (a person template path) sits below "driverParent"."""
     tree = models.car(style, "red" if style != "police" else "white", plate="AB123", name=name or style)
+    flashing(tree)  # any car may flee in a chase
     w, h, l = CAR_BOX[style]
     tree["components"] = [car_fields(style), {"type": "BoxCollider", "center": [0, h / 2, 0], "size": [w, h, l]}]
     if style != "police":
@@ -257,7 +262,7 @@ def car_tree(style, driver=None, name=None):
 
 TRUNK_ITEMS = "Prefab/Trunk/"
 HOSTAGE_FACE = {True: 25, False: 25}      # a kidnapped woman / man
-GUNMAN_FACES = [31, 33, 35]
+GUNMAN_FACES = shoot.GUNMAN_FACES
 KIDNAP, SUBMACHINE_GUN = 17, 14           # the people's states (Peaple::State) they start in
 
 
@@ -297,17 +302,7 @@ def item_files():
             _thing(name, trunk_items.mesh_path(name, make),
                    item={"IsContraband": True, "PicId": k, "nameKey": 111000 + k}),
             **{"// what": "Contraband %d (%s): the pop-up shows Contraband/%d and \"@%d\"." % (k, name, k, 111000 + k)}))
-    out[TRUNK_ITEMS + "CodeCase"] = lambda: {
-        "name": "CodeCase", "// what": "The locked case with its three number wheels; a day may hide contraband in it.",
-        "components": [{"type": "CodeCase"}],
-        "children": [models.registry.renderer("model", trunk_items.mesh_path("codeCase", trunk_items.code_case))]}
-    out[TRUNK_ITEMS + "Bomb"] = lambda: {
-        "name": "Bomb", "// what": "Three red sticks taped to a timer, with the green, purple and yellow wires.",
-        "components": [{"type": "Bomb"}],
-        "children": [models.registry.renderer("model", trunk_items.mesh_path("bomb", trunk_items.bomb))]
-        + [models.registry.renderer("wire_" + c, trunk_items.mesh_path("wire_" + c, lambda h=h: trunk_items.wire(h)),
-                                    pos=(0, 0.175, -0.03 + 0.03 * i))
-           for i, (c, h) in enumerate((("green", "#2e9e44"), ("purple", "#7d3c98"), ("yellow", "#e8c31f")))]}
+    # The code case and the bomb are trunkgames.py's.
     return out
 
 
@@ -336,11 +331,8 @@ def trunk_content(trunk, style, newhelp=False):
             things.append({"include": path, "name": "item%d" % (i + 1), "position": _r(pos),
                            "rotation": [0, (i * 37) % 30 - 15, 0]})
     elif kind == "case":
-        case = {"include": TRUNK_ITEMS + "CodeCase", "name": "CodeCase"}
-        if trunk["contraband"]:
-            case["children"] = [{"include": contraband_path(trunk["contraband"]), "name": "Item", "active": False,
-                                 "position": [0, 0.03, 0]}]
-        things.append(case)
+        k = trunk["contraband"]
+        things.append(trunkgames.case_node(k, k and trunk_items.mesh_path(*trunk_items.CONTRABAND[k])))
     elif kind == "bomb":
         things.append({"include": TRUNK_ITEMS + "Bomb", "name": "Bomb"})
     elif kind == "hostage":
@@ -349,12 +341,11 @@ def trunk_content(trunk, style, newhelp=False):
                        "position": [0.55, 0.02, 0], "rotation": [0, 0, 90], "scale": [0.62, 0.62, 0.62],
                        "overrides": {":Peaple": {"IsKidnap": True, "StartState": KIDNAP}}})
     elif kind == "gunmen":
+        # Kneeling in the bay, facing out of the open trunk (shoot.py makes them).
         for i, pos in enumerate(_row(trunk["count"], 0.55)):
-            things.append({"include": person_path(False, GUNMAN_FACES[i % len(GUNMAN_FACES)]), "name": "gunman%d" % (i + 1),
-                           "layer": "scoundrel", "position": _r(pos), "rotation": [0, 180, 0],
-                           "scale": [0.7, 0.7, 0.7],
-                           "components": [{"type": "BoxCollider", "center": [0, 0.9, 0], "size": [0.6, 1.8, 0.5]}],
-                           "overrides": {":Peaple": {"IsScoundrel": True, "StartState": SUBMACHINE_GUN}}})
+            things.append({"include": shoot.gunman_path(shoot.GUNMAN_FACES[i % len(shoot.GUNMAN_FACES)]),
+                           "name": "gunman%d" % (i + 1), "position": shoot.gunman_place(_r(pos)), "rotation": [0, 180, 0],
+                           "scale": [0.8, 0.8, 0.8]})
     if newhelp:
         things.append({"name": "newhelp", "position": [0, 0.45, 0]})
     node = {"name": "trunkContent", "position": group["position"]}

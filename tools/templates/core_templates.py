@@ -10,6 +10,10 @@ from templategen import run
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import models  # noqa: E402  (the model kit)
+import search  # noqa: E402  (the x-ray twins' layer)
+
+# The world's cameras leave out the x-ray twins: only the search lens draws them.
+WORLD_LAYERS = 0xFFFFFFFF ^ (1 << search.TWIN_LAYER)
 
 
 
@@ -26,13 +30,14 @@ def game_scene():
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 3.2, -7], "rotation": [12, 0, 0],
          "components": [
              {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 300, "depth": 0,
-              "backgroundColor": "#8FC7F2"},
+              "backgroundColor": "#8FC7F2", "cullingMask": WORLD_LAYERS},
              {"type": "CameraManager", "RadialCamera": "Main Camera/RadialCamera"},
              {"type": "CameraAdjust"},
              {"type": "CameraConfig", "MoveTime": 0.5}],
          "children": [
              {"name": "RadialCamera", "active": False,
-              "components": [{"type": "Camera", "depth": 1}, {"type": "RadialBlur"}, {"type": "RadialCamera"}]}]},
+              "components": [{"type": "Camera", "depth": 1, "cullingMask": WORLD_LAYERS}, {"type": "RadialBlur"},
+                             {"type": "RadialCamera"}]}]},
         # The interface camera sees only the "UI" layer (5): the world is the main camera's.
         {"name": "UICamera", "position": [0, 0, -100],
          "components": [{"type": "Camera", "orthographic": True, "depth": 10, "nearClipPlane": 0.1,
@@ -41,7 +46,7 @@ def game_scene():
                                            "matchWidthOrHeight": 0, "worldCamera": "UICamera"}]},
         {"name": "DelayDoSomeThing", "components": [{"type": "DelayDoSomeThing"}]},
         {"name": "EffectManager", "components": [
-            {"type": "EffectManager", "RoleGrow_smoke": "EffectManager/RoleGrow_smoke",
+            {"type": "EffectManager", "toushi": search.TOUSHI, "RoleGrow_smoke": "EffectManager/RoleGrow_smoke",
              "HomeSmoke": "EffectManager/HomeSmoke", "HomeStar": "EffectManager/HomeStar",
              "RoleGrow_lahua": "EffectManager/RoleGrow_lahua"}],
          "children": [
@@ -92,7 +97,12 @@ def loading_ui():
     # screen reads both from here. The car bobs and its exhaust puffs on real time, so the screen
     # keeps moving while the game's clock is held.
     sliced = {"sprite": kit("panel_flat"), "imageType": "Sliced"}
-    return {"name": "LoadingUI", "rect": stretch(), "children": [
+    # It draws over the day's start screen, which is made while the bar still runs, but lets every
+    # touch through: the screens made under it must answer their taps the moment it is gone, and a
+    # tap during its last second reaches them as it always did.
+    return {"name": "LoadingUI", "rect": stretch(),
+            "components": [{"type": "Canvas", "overrideSorting": True, "sortingOrder": 95},
+                           {"type": "CanvasGroup", "blocksRaycasts": False}], "children": [
         {"name": "bg", "rect": stretch(), "components": [CANVAS, image("#FFFFFF", sprite=kit("backdrop"))]},
         {"name": "progress", "rect": rect((0.5, 0.25), size=(800, 64)),
          "components": [CANVAS, image("#2B4C86", **sliced)],

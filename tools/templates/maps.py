@@ -24,6 +24,9 @@ import court
 import cutgames
 import levels
 import screens_timeline
+import search
+import shoot
+import snipe
 from blocks import empty, include, mesh, node
 from templategen import run
 
@@ -51,12 +54,10 @@ def map_base():
     return node("MapBase", components=[{"type": "Map", "mapId": 0, "pointGroup": "PointGroup"}], children=[
         checkpoint_content.point_group(),
         include("Prefab/People/ManPolice", name="ManPolice", position=list(pos), rotation=list(rot)),
-        node("Magnifying", active=False, children=[empty("marker%d" % i) for i in range(1, 9)]),
+        include(search.LENS, name="Magnifying"),
         carfire.water_gun(),
-        node("Snipe", active=False, children=[empty("Snipe_Gun"), empty("Snipe_Scope")]),
-        node("Obstacle", active=False, children=[
-            mesh("cover", "Cube", "#6B6B6B", pos=(-2, 0.6, -4), scale=(2, 1.2, 0.5)),
-            empty("spot1", pos=(-2.6, 0, -4.6)), empty("spot2", pos=(-1.4, 0, -4.6))]),
+        include(snipe.RIG, name="Snipe"),
+        include(shoot.COVER, name="Obstacle"),
     ])
 
 
@@ -74,8 +75,9 @@ RIDERS = ("boar", "ufo")
 RIDE_STATE = {"boar": 24}  # qizhu: astride the saddle from the start, not seated at a wheel
 
 
-def rider_path(model, girl, head):
-    return "Prefab/Car/%s/%s_%s%d" % (model, model, "Girl" if girl else "Boy", head)
+def rider_path(model, girl, head, things=()):
+    suffix = "_search" + "_".join(str(t) for t in things) if things else ""
+    return "Prefab/Car/%s/%s_%s%d%s" % (model, model, "Girl" if girl else "Boy", head, suffix)
 
 
 def rider_fields(model):
@@ -95,9 +97,10 @@ def rider_fields(model):
 RIDER_BOX = {"boar": (0.9, 1.2, 2.1), "ufo": (3.2, 2.4, 3.2)}
 
 
-def rider(model, girl, head):
+def rider(model, girl, head, things=()):
     """The boar or the saucer of the model kit with its rider: a person with the face of
-    portrait `head` below "driverParent"."""
+    portrait `head` below "driverParent" (with the x-ray twin of search.py when the rider hides
+    `things`)."""
     def make():
         tree = models.boar() if model == "boar" else models.ufo()
         w, h, l = RIDER_BOX[model]
@@ -106,7 +109,8 @@ def rider(model, girl, head):
         peaple = {"IsBoar" if model == "boar" else "IsUFO": True}
         if model in RIDE_STATE:
             peaple["StartState"] = RIDE_STATE[model]
-        person = include(checkpoint_content.person_path(girl, head), name="driver", overrides={":Peaple": peaple})
+        who = search.person_path(girl, head, things) if things else checkpoint_content.person_path(girl, head)
+        person = include(who, name="driver", overrides={":Peaple": peaple})
         for n in tree["children"]:
             if n["name"] == "driverParent":
                 n["children"] = [person]
@@ -120,13 +124,14 @@ def table_riders():
         for i, line in enumerate(row.get("cars", [])):
             c = levels.parse_car(line)
             if c["model"] in RIDERS:
-                out.add((c["model"], c["girl"], levels.portrait(c, i + 1)))
+                out.add((c["model"], c["girl"], levels.portrait(c, i + 1), tuple(c["search"] or ())))
     return sorted(out)
 
 
 def driver_fields(c, index):
     """The driver's `Peaple` fields from the car's line: the card and what the driver does."""
-    f = {"IsGirl": c["girl"], "headId": levels.portrait(c, index)}
+    # A driver with no card (the patient's, the burning car's) hands nothing over: headId 0.
+    f = {"IsGirl": c["girl"], "headId": 0 if c["verdict"] == "nocard" else levels.portrait(c, index)}
     flags = {"CarIdIsDifferent": c["plate_differs"], "HeadIdIsDifferent": c["photo_differs"],
              "IsFakeCard": c["fake"], "OnlyRelease": c["only_release"], "IsSnipe": c["snipe"],
              "IsFireCar": c["fire"], "UseJiayou": "refuel" in c["hood"], "UseWeixiuYinqing": "engine" in c["hood"],
@@ -149,7 +154,7 @@ def rider_car(c, index):
     """A queued boar or saucer with its rider, and the rider's card and behaviour."""
     fields = driver_fields(c, index)
     fields["IsBoar" if c["model"] == "boar" else "IsUFO"] = True
-    return include(rider_path(c["model"], c["girl"], levels.portrait(c, index)), name="car%d" % index,
+    return include(rider_path(c["model"], c["girl"], levels.portrait(c, index), c["search"] or ()), name="car%d" % index,
                    overrides={":Car": {"matchNumber": c["match"]}, "driverParent/driver:Peaple": fields})
 
 
@@ -161,8 +166,10 @@ def kit_car(c, index, map_id):
     if c["trunk"]:
         overrides.update(checkpoint_content.trunk_overrides(style, "carListGo/car%d" % index, c["newhelp"]))
     overrides.update(checkpoint_content.paint_overrides(style, PAINTS[(map_id * 5 + index * 7) % len(PAINTS)]))
-    return include(checkpoint_content.car_with_driver_path(style, c["girl"], levels.portrait(c, index)),
-                   name="car%d" % index, overrides=overrides)
+    face = levels.portrait(c, index)
+    path = (search.car_path(style, c["girl"], face, c["search"]) if c["search"]
+            else checkpoint_content.car_with_driver_path(style, c["girl"], face))
+    return include(path, name="car%d" % index, overrides=overrides)
 
 
 def car(line, index, map_id=0):
@@ -206,6 +213,10 @@ def map_fields(map_id, row):
     fields = {"mapId": map_id}
     if row["family"] == "day":
         fields["carListGo"] = "carListGo"
+        if row["wanted"]:
+            # The notice: its tip text, the sex and the portrait of the driver it names.
+            tip, sex, head = row["wanted"]
+            fields.update(wantedTipsKey=tip, wantedIsGirl=sex == "W", wantedHeadId=head)
     if "scan" in row:
         s = row["scan"]
         fields.update(ScanCarGameId=s["id"], ScanCarNumber=s["number"], ScanCarLimitSpeed=s["limit"])
@@ -251,7 +262,7 @@ def map_template(map_id, row):
                 "car1", "car2", "car3", "pos1", "pos2", "pos3", "smoke1", "smoke2", "smoke3", "smoke4", "carBreak",
                 "boom", "ManCarPos", "cameraPos1")]))
         if any(levels.parse_car(line)["snipe"] for line in row["cars"]):
-            children.append(mesh("Snipe_Roadblock", "Cube", "#E67E22", pos=(-25, 0.5, 0), scale=(1, 1, 6)))
+            children += [include(snipe.ROADBLOCK, name="Snipe_Roadblock"), include(snipe.GROUND, name="snipeGround")]
         base = MAP_BASE
     else:
         base = STANDALONE_BASE
@@ -269,8 +280,8 @@ FILES = {
 # The riders' people: the checkpoint content writes the people of the kit cars; those who only
 # ride a boar or a saucer are written here.
 _PEOPLE = set(checkpoint_content.files())
-for _model, _girl, _head in table_riders():
-    FILES[rider_path(_model, _girl, _head)] = rider(_model, _girl, _head)
+for _model, _girl, _head, _things in table_riders():
+    FILES[rider_path(_model, _girl, _head, _things)] = rider(_model, _girl, _head, _things)
     if checkpoint_content.person_path(_girl, _head) not in _PEOPLE:
         FILES[checkpoint_content.person_path(_girl, _head)] = checkpoint_content.person(_girl, _head)
 for _girl, _head in sorted(court_defendants()):

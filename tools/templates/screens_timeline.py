@@ -31,6 +31,8 @@ CHECK_PULSE = "UI/Anim/MapUiCheck"
 # right. Each check is a button over its box, lit yellow until it is tapped; once checked it rests
 # as a green stamp with a tick.
 CARD_Y = -260
+# The driver's photo: a man with the tan skin of the driver on the stage.
+DRIVER_PHOTO = "Head/Boy/4"
 OUT_X = -1400
 
 
@@ -56,6 +58,9 @@ def card():
                 kit_button("head", YELLOW, rect((1, 0.5), pivot=(1, 0.5), size=(260, 320), pos=(-40, -30)), shape="panel",
                            children=[
                     picture("headFrame", "#FFFFFF", rect((0.5, 0.5), size=(236, 296)), sprite=kit("photo_frame"))]),
+                # The photo in the frame; it stays under the stamp once checked and lets the tap through.
+                picture("headPhoto", "#FFFFFF", rect((1, 0.5), pivot=(1, 0.5), size=(206, 250), pos=(-67, -30)),
+                        sprite=DRIVER_PHOTO, preserveAspect=True),
                 stamp("head2", rect((1, 0.5), pivot=(1, 0.5), size=(260, 320), pos=(-40, -30)))]}
 
 

@@ -33,6 +33,10 @@ def officer(skin_id):
         tree = models.officer(skin_id)
         tree["components"].insert(0, {"type": "Role", "mode": "model", "shoukao": HAND_R + "shoukao",
                                       "gun": HAND_R + "gun", "bullet": "bullet"})
+        # The shot's copies of the bullet spin in flight.
+        for child in tree["children"]:
+            if child["name"] == "bullet":
+                child.setdefault("components", []).append({"type": "Bullet"})
         return tree
     return make
 
@@ -121,12 +125,14 @@ def skin_house_ui():
 def skin_house():
     return {
         "// what": "The skin house at home: a small room with a stage; the camera looks at the stage "
-                   "from its anchor and the worn skin's model stands on the pedestal anchor.",
-        "name": "skinhouse", "position": [30, 0, 0],
+                   "from its anchor and the worn skin's model stands on the pedestal anchor. It stands "
+                   "behind the checkpoint, clear of the road and its scenery, and looks away from them.",
+        "name": "skinhouse", "position": [30, 0, -80], "rotation": [0, 180, 0],
         "components": [{"type": "SkinHouse", "cameraPos": "cameraPos", "rolePos": "rolePos"}],
         "children": [
-            part("floor", "Cube", "#D9CBB3", (0, -0.05, 0), (12, 0.1, 8)),
-            part("wall", "Cube", "#9FB7D9", (0, 2.5, 3), (12, 5, 0.2)),
+            # The sun stands beyond the wall here: a warm floor that does not glare, a light wall in its shade.
+            part("floor", "Cube", "#BFA98C", (0, -0.05, 0), (12, 0.1, 8)),
+            part("wall", "Cube", "#B4C8E6", (0, 2.5, 3), (12, 5, 0.2)),
             part("stage", "Cylinder", "#C9C4BA", (0, 0.05, 0), (2.2, 0.05, 2.2)),
             {"name": "rolePos", "position": [0, 0.1, 0], "rotation": [0, 180, 0]},
             {"name": "cameraPos", "position": [0, 1.6, -5.5], "rotation": [6, 0, 0]},

@@ -140,6 +140,18 @@ class GeneratedMaps(unittest.TestCase):
                 finally:
                     shutil.rmtree(root)
 
+    def test_each_wanted_day_writes_its_notice_into_its_map(self):
+        """Without it the day shows no notice and its wanted driver, with no red cue, stalls the day."""
+        rows = {i: r for i, r in levels.all_maps().items() if r.get("wanted")}
+        self.assertIn(22, rows)
+        for map_id, row in rows.items():
+            with self.subTest(map_id):
+                tip, sex, head = row["wanted"]
+                fields = maps.map_template(map_id, row)["overrides"][":Map"]
+                self.assertEqual((fields.get("wantedTipsKey"), fields.get("wantedIsGirl"), fields.get("wantedHeadId")),
+                                 (tip, sex == "W", head))
+        self.assertNotIn("wantedHeadId", maps.map_template(2, levels.MAPS[2])["overrides"][":Map"])
+
     def test_each_car_becomes_one_node_in_queue_order(self):
         m = maps.map_template(2, levels.MAPS[2])
         queue = [c for c in m["children"] if c["name"] == "carListGo"][0]["children"]

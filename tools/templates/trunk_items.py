@@ -1,7 +1,7 @@
 """What a car carries in its trunk and under its hood, as low-poly solids in the model kit's style
 (vertex colours, bevelled boxes, flat shading): the harmless luggage the officer lifts out, the
-eight kinds of contraband (the pop-up's pictures "Contraband/1".."8"), the code case, the bomb,
-and the hood's jerrycan and smoke. Each builder returns a geom.Mesh whose origin is the middle of
+eight kinds of contraband (the pop-up's pictures "Contraband/1".."8"), and the hood's jerrycan
+and smoke (the code case and the bomb are trunkgames.py's). Each builder returns a geom.Mesh whose origin is the middle of
 the thing's underside, so a thing stands where its node is placed.
 
 The meshes live under "Props/Trunk/" (the model kit owns "Models/" and clears files it does not
@@ -169,34 +169,7 @@ CONTRABAND = {1: ("money", money), 2: ("drugs", drugs), 3: ("wine", wine), 4: ("
               6: ("grenade", grenade), 7: ("machineGun", machine_gun), 8: ("knife", knife)}
 
 
-# ---- the cases, the bomb and the hood's props ----------------------------------------------------
-
-def code_case():
-    m = Mesh()
-    m.solid(box_points((-0.25, 0, -0.17), (0.25, 0.12, 0.17), 0.02), hexc("#3b3b3f"))
-    m.solid(box_points((-0.255, 0.055, -0.175), (0.255, 0.065, 0.175)), STEEL)  # seam
-    for x in (-0.12, 0.0, 0.12):  # the three number wheels
-        m.solid(cylinder_points((x, 0.125, -0.1), 0.03, 0.04, 8, axis="x"), hexc("#d8dde4"))
-    m.solid(box_points((-0.08, 0.12, 0.1), (0.08, 0.14, 0.13)), INK)  # the handle, folded down
-    return m
-
-
-def bomb():
-    m = Mesh()
-    red = hexc("#c0392b")
-    for x in (-0.09, 0.0, 0.09):
-        m.solid(cylinder_points((x, 0.07, 0), 0.045, 0.3, 8, axis="z"), red)
-    m.solid(box_points((-0.15, 0.115, -0.08), (0.15, 0.13, 0.08)), INK)       # tape
-    m.solid(box_points((-0.07, 0.13, -0.06), (0.07, 0.17, 0.06), 0.01), hexc("#2b2b30"))  # timer
-    m.solid(box_points((-0.05, 0.17, -0.035), (0.05, 0.172, 0.035)), hexc("#e04040"))
-    return m
-
-
-def wire(color):
-    m = Mesh()
-    m.solid(cylinder_points((0, 0.0, 0), 0.008, 0.22, 5, axis="x"), hexc(color))
-    return m
-
+# ---- the hood's props ----------------------------------------------------
 
 def jerrycan():
     m = Mesh()

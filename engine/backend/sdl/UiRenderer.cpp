@@ -323,6 +323,21 @@ void UiRenderer::DrawBanner(const BannerState& banner, int width, int height) {
   const Rect r = BannerRect(banner, width, height);
   if (r.width <= 0 || r.height <= 0) return;
   BeginAdPass(width, height);
+  if (!banner.picture.empty()) {
+    // The configured stand-in picture, stretched over the strip.
+    const GlTextureInfo& tex = device_.textures().Get(banner.picture);
+    if (tex.loaded) {
+      Mesh2 m;
+      AddQuad(m, {r.x, r.y}, {r.x + r.width, r.y + r.height}, {0, 1}, {1, 0}, Color::White());
+      SurfaceParams p;
+      p.viewProjection = projection_;
+      p.viewport = viewport_;
+      p.color = Color::White();
+      p.texture = tex.id;
+      device_.DrawImmediate(m.first, m.second, p);
+      return;
+    }
+  }
   // The overlay's look, in a strip: the dark frame and the bright card with its label.
   DrawQuad(r, {0.08f, 0.09f, 0.14f, 1});
   const float inset = r.height * 0.08f;

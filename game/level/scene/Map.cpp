@@ -384,11 +384,14 @@ void Map::PlaySnipe() {
   engine::Transform* stop = m->Anchor(&PointGroup::Snipe_CarPos);
   if (car && stop) {
     const Vector3 kept = stop->position();
-    // The car's front must reach the roadblock, so its stop is moved back by the car's nose.
-    float nose = 0;
-    if (engine::GameObject* head = KvUtils::FindGameObjectByNameInAllChildren(car->gameObject(), "CarHead"))
-      nose = head->transform()->position().x - car->transform()->position().x;
-    stop->SetPosition({Snipe_Roadblock::GetPos().x - nose, kept.y, kept.z});
+    // The car's front must reach the roadblock, so its stop is moved back by the car's nose; a
+    // car without a front marker rams from its stop as it stands.
+    if (engine::GameObject* head = KvUtils::FindGameObjectByNameInAllChildren(car->gameObject(), "CarHead")) {
+      const float nose = head->transform()->position().x - car->transform()->position().x;
+      stop->SetPosition({Snipe_Roadblock::GetPos().x - nose, kept.y, kept.z});
+    } else {
+      engine::Log::Warning("Map: the sniper's car ", car->gameObject()->name(), " has no \"CarHead\"; it is not lined up with the roadblock");
+    }
     car->MoveTarget(stop, 1.5f, 0.5f, true, m->Guard([m, kept] { m->SnipeCarArrived(kept); }));
   }
   if (engine::Transform* cam = m->Anchor(&PointGroup::Snipe_CameraPos)) {

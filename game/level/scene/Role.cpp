@@ -233,9 +233,10 @@ void Role::BulletArrived(engine::GameObject* /*copy*/) {
       Obstacle::SetStop();
       ShootUi::Close();
       DelayDoSomeThing::ShowGameResult(true, kShootWinDelay);
+      return;
     }
-    return;
   }
+  // A gunman still standing, or a miss: the sight is armed again.
   ShootUi::ShowProgress();
 }
 

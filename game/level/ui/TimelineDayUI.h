@@ -82,8 +82,8 @@ class TimelineDayUI : public ScreenBase<X> {
     if (bg) engine::Tweens::Kill(bg);
     Show(ui.vqrelese(), false);
     Show(ui.vqarrest(), false);
-    if (bg && ui.vqoutposTransform())
-      engine::Tweens::LocalMoveX(bg, ui.vqoutposTransform()->localPosition().x, MoveTime);
+    if (engine::Transform* out = ui.vqoutposTransform(); bg && out)
+      engine::Tweens::LocalMoveX(bg, out->localPosition().x, MoveTime);
   }
 
  private:

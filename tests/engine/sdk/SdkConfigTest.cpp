@@ -18,6 +18,7 @@ TEST(SdkConfig, DefaultFileIsReadyAfterASecondAndFillsEveryAd) {
   EXPECT_NEAR(*config->publisher.readyAfterSeconds, 1.0, 0.25);
   EXPECT_EQ(config->publisher.remoteInts.at("GameOpt"), 0);
   EXPECT_TRUE(config->ads.autoClose);
+  EXPECT_FALSE(config->ads.banner.picture.empty()) << "the window would draw a bare strip for the banner";
   for (auto* unit : {&config->ads.banner, &config->ads.interstitial, &config->ads.rewardedVideo}) {
     EXPECT_EQ(unit->fill.GetMode(), FillSchedule::Mode::Always);
     EXPECT_EQ(unit->shows.Fallback().kind, ShowOutcome::Kind::Completed);
@@ -30,7 +31,7 @@ TEST(SdkConfig, ReadsEveryScriptedForm) {
     "publisher": {"readyAfterSeconds": "never", "remote": {"GameOpt": 2, "Name": "b"}},
     "ads": {
       "autoClose": false,
-      "banner": {"fill": "never", "loadError": {"code": -1, "message": "Offline"}},
+      "banner": {"fill": "never", "loadError": {"code": -1, "message": "Offline"}, "picture": "Ads/banner"},
       "interstitial": {"fill": {"afterSeconds": 30}, "outcomes": ["closedEarly", {"outcome": "displayFailed", "errorCode": 7}]},
       "rewardedVideo": {"fill": {"pattern": [false, true]}, "retrySeconds": 2, "showSeconds": 4,
                         "defaultOutcome": {"outcome": "rewardAfterClose", "seconds": 1.5}}
@@ -44,6 +45,7 @@ TEST(SdkConfig, ReadsEveryScriptedForm) {
   EXPECT_EQ(config->ads.banner.loadErrorCode, -1);
   EXPECT_EQ(config->ads.banner.loadErrorMessage, "Offline");
   EXPECT_FALSE(config->ads.banner.fill.NextFill(1e9));
+  EXPECT_EQ(config->ads.banner.picture, "Ads/banner");
 
   auto& inter = config->ads.interstitial;
   EXPECT_FALSE(inter.fill.NextFill(29.9));
@@ -78,6 +80,8 @@ TEST(SdkConfig, RefusesBadDataNamingFileAndKey) {
       {R"({"ads": {"rewardedVideo": {"outcomes": ["completed", "skipped"]}}})", "ads.rewardedVideo.outcomes[1]"},
       {R"({"ads": {"rewardedVideo": {"loadError": {"code": "x"}}}})", "ads.rewardedVideo.loadError.code"},
       {R"({"ads": {"autoClose": 1}})", "ads.autoClose"},
+      {R"({"ads": {"banner": {"picture": 3}}})", "ads.banner.picture"},
+      {R"({"ads": {"interstitial": {"picture": "Ads/full"}}})", "ads.interstitial.picture"},
       {R"([1, 2])", "must be an object"},
   };
   for (const Case& c : cases) {

@@ -123,13 +123,13 @@ TEST_F(ContentCheckTest, EachKindOfBrokenNameIsReportedWithItsFile) {
        "UI/LoadingUI.json: node \"bg\": component Image: field \"sprite\"", "no picture \"Head/Boy/999\""},
       {"missing mesh",
        [](ContentCheckTest& t) {
-         t.EditNodes("Prefab/Map/Parts/MapBase.json", [](json& n) {
-           if (n.value("name", "") != "cover") return;
+         t.EditNodes("Prefab/Shoot/Obstacle.json", [](json& n) {
+           if (n.value("name", "") != "wall") return;
            for (json& c : n["components"])
              if (c["type"] == "MeshFilter") c["mesh"] = "Models/Nowhere";
          });
        },
-       "Prefab/Map/Parts/MapBase.json: node \"Obstacle/cover\": component MeshFilter: field \"mesh\"", "Models/Nowhere"},
+       "Prefab/Shoot/Obstacle.json: node \"cover/wall\": component MeshFilter: field \"mesh\"", "Models/Nowhere"},
       {"break-car day on a car that does not exist",
        [](ContentCheckTest& t) {
          json j = t.Read("Prefab/Map/map1001.json");

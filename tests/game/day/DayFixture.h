@@ -27,9 +27,19 @@
 #include "game/core/LoadingUI.h"
 #include "game/core/UserData.h"
 #include "game/level/scene/Car.h"
+#include "engine/render/Camera.h"
 #include "game/level/scene/Map.h"
+#include "game/level/scene/Map1.h"
+#include "game/level/scene/Map2.h"
 #include "game/level/scene/Peaple.h"
+#include "game/level/scene/TrunkTap.h"
 #include "game/level/ui/LevelUI.h"
+#include "game/level/ui/MapUi1.h"
+#include "game/level/ui/MapUi2.h"
+#include "game/minigames/breakcar/BreakCarGame.h"
+#include "game/minigames/breakcar/BreakCarGame_Button.h"
+#include "game/minigames/breakcar/BreakCarGame_Rocker.h"
+#include "game/minigames/court/CourtGameUI.h"
 #include "game/progression/GameResult.h"
 #include "game/progression/HomeUI.h"
 #include "game/progression/SignInUI.h"
@@ -40,7 +50,8 @@ class DayTest : public GameFixture {
   ~DayTest() override { engine::SdkServices::UseConfig(std::nullopt); }
 
   // The game started over a save that `save` writes (progress, money, the daily-bonus date);
-  // returns once the first day's interface is up and the loading screen gone.
+  // returns once the first day is up (its interface, or a scripted day's stage) and the loading
+  // screen gone.
   void Launch(const std::function<void()>& save = {}) {
     engine::SdkConfig c;
     c.publisher.readyAfterSeconds = 0.5;
@@ -52,7 +63,8 @@ class DayTest : public GameFixture {
     StartEngine();
     if (save) save();
     ASSERT_TRUE(engine::Resources::LoadSceneNow("Game/Scenes/StartScene"));
-    ASSERT_TRUE(Until([] { return game::LevelUI::Inst && !game::LoadingUI::Inst; }, 10)) << "no day came up";
+    ASSERT_TRUE(Until([] { return (game::LevelUI::Inst || ScriptedDay()) && !game::LoadingUI::Inst; }, 10))
+        << "no day came up";
     Driver().Seed(7);
   }
 
@@ -63,6 +75,10 @@ class DayTest : public GameFixture {
       if (bonusCollected) game::UserData::SetGetDaybonusDate();
     });
   }
+
+  // One of the two scripted days, which have a stage and a screen of their own instead of the
+  // checkpoint's interface.
+  static bool ScriptedDay() { return game::Map1::Inst || game::Map2::Inst; }
 
   engine::AutomationDriver& Driver() { return engine::AutomationDriver::Of(Eng()); }
   engine::LocalPublisherSdk& Pub() { return engine::SdkServices::Current().publisher(); }
@@ -154,7 +170,7 @@ class DayTest : public GameFixture {
   // What the player saw of the car at the barrier and what he did.
   struct CarSeen {
     bool fake = false, plateDiffers = false, photoRed = false, wanted = false, contraband = false,
-         trunkPassed = false;
+         trunkPassed = false, tip = false;
     std::string decision;  // "arrest", "release", "search", "cut" or "" when none could be made
     bool Guilty() const { return fake || plateDiffers || photoRed || wanted || contraband; }
   };
@@ -231,6 +247,11 @@ class DayTest : public GameFixture {
     CarSeen car;
     game::Peaple* driver = ui->NowDriver.Get();
     Wait(0.6);  // the card slides in
+    // A note clipped to the card is the driver's to give: the player takes it.
+    if (Usable(ui->vqCardMoneyBg())) {
+      car.tip = true;
+      Tap(ui->vqCardMoneyBg());
+    }
     if (Shown(ui->vqfakeCard())) {
       car.fake = true;
       Tap(ui->vqfakeCard());
@@ -238,8 +259,10 @@ class DayTest : public GameFixture {
       game::LevelUI_Card* card = ui->card.Get();
       Slide(0.05f);
       Wait(0.6);
-      car.plateDiffers = TextOf(ui->vqidText()) != PlateOnTheCar();
+      // The card's plate against the car's; a rider with no plate goes by the check's mark.
+      const std::string onTheCar = PlateOnTheCar();
       if (card && Usable(card->id->gameObject())) Tap(card->id->gameObject());
+      car.plateDiffers = onTheCar.empty() ? Mark(ui->vqcarTarget_id_Image()) == 'r' : TextOf(ui->vqidText()) != onTheCar;
       if (!ButtonsUp()) {
         Slide(0.5f);
         Wait(0.6);
@@ -289,6 +312,106 @@ class DayTest : public GameFixture {
       if (!PlayCar()) return std::nullopt;
     return Result()->iswin;
   }
+  // ---- the stand-alone days and the scripted days ------------------------------------------------
+
+  // Where a scene object shows on the screen, in pixels.
+  static engine::Vector2 PixelOf(engine::Transform* t) {
+    const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(t->position());
+    return {p.x, p.y};
+  }
+  // A stand-alone day: the start tap, then a tap on the panel of the day's game, whichever it is.
+  bool EnterTheDaysGame() {
+    if (!ToTheStartScreen()) return false;
+    if (Usable(UI()->vqclick()) && !Tap(UI()->vqclick())) return false;
+    game::LevelUI* ui = UI();
+    engine::GameObject* panel = nullptr;
+    if (!Until(
+            [&] {
+              for (engine::GameObject* p : {ui->vqbreakCarGameMask(), ui->vqCourtGameMask(), ui->vqScanCarGameMask()})
+                if (Usable(p)) panel = p;
+              return panel != nullptr;
+            },
+            5))
+      return false;
+    return Tap(panel);
+  }
+  // The crusher: the press held until it has squeezed, the lever pulled down and let go, again and
+  // again until the day's result comes.
+  std::optional<bool> PlayBreakCar() {
+    if (!EnterTheDaysGame()) return std::nullopt;
+    if (!Until([] { return game::BreakCarGame::Inst && game::BreakCarGame::Inst->button; }, 5)) return std::nullopt;
+    for (int round = 0; round < 20 && !Result(); ++round) {
+      game::BreakCarGame* g = game::BreakCarGame::Inst.Get();
+      if (!g || !g->button) break;
+      const engine::Vector2 press = PixelOf(g->button->transform());
+      Driver().Press(press);
+      Wait(2.0);
+      Driver().Release(press);
+      Wait(0.3);
+      auto levers = game::GameManger::BreakCarGame ? game::GameManger::BreakCarGame->GetComponentsInChildren<game::BreakCarGame_Rocker>()
+                                                   : std::vector<game::BreakCarGame_Rocker*>{};
+      if (levers.empty() || !levers.front()->helpPos || Result()) continue;
+      const engine::Vector2 at = PixelOf(levers.front()->helpPos.Get());
+      Driver().Press(at);
+      for (int i = 1; i <= 5; ++i) Driver().Move({at.x, at.y - 12.0f * static_cast<float>(i)});
+      Wait(1.5);
+      Driver().Release({at.x, at.y - 60});
+      Wait(0.3);
+    }
+    if (!Until([this] { return Result() != nullptr; }, 4)) return std::nullopt;
+    return Result()->iswin;
+  }
+  // The court: each time two answers are up, the first one not marked red.
+  std::optional<bool> PlayCourt() {
+    if (!EnterTheDaysGame()) return std::nullopt;
+    const double end = Now() + 60;
+    while (!Result() && Now() < end) {
+      game::CourtGameUI* c = game::CourtGameUI::Inst.Get();
+      engine::GameObject* pick = nullptr;
+      if (c)
+        for (engine::GameObject* b : {c->vqchooseGreen1(), c->vqchooseGreen2()})
+          if (!pick && Usable(b)) pick = b;
+      if (pick) {
+        Tap(pick);
+        Wait(1.1);
+      } else {
+        Wait(0.25);
+      }
+    }
+    if (!Result()) return std::nullopt;
+    return Result()->iswin;
+  }
+  // A scripted day: its own card checked in the plate and face bands, the trunk tapped where the
+  // camera shows it, and an arrest when the trunk held cash.
+  template <class Ui>
+  std::optional<bool> PlayScriptedDay(Ui* (*ui)()) {
+    if (!Until([ui] { return ui() && Shown(ui()->vqSlider()); }, 15)) return std::nullopt;
+    const auto slide = [&](float v) {
+      Driver().Slider(PathOf(ui()->vqSlider()), v);
+      Wait(0.7);
+    };
+    slide(0.5f);
+    if (Usable(ui()->vqhead())) Tap(ui()->vqhead());
+    slide(0.05f);
+    if (Usable(ui()->vqid())) Tap(ui()->vqid());
+    slide(1.0f);
+    auto taps = game::GameManger::level ? game::GameManger::level->GetComponentsInChildren<game::TrunkTap>(true)
+                                        : std::vector<game::TrunkTap*>{};
+    if (taps.empty()) return std::nullopt;
+    Driver().Tap(PathOf(taps.front()->gameObject()));
+    Wait(0.5);
+    bool cash = false;
+    if constexpr (requires(Ui* u) { u->vqtake(); }) cash = Shown(ui()->vqtake());
+    if (cash && Shown(ui()->vqSlider())) {
+      slide(0.5f);
+      if (Usable(ui()->vqarrest())) Tap(ui()->vqarrest());
+    }
+    if (!Until([this] { return Result() != nullptr; }, 30)) return std::nullopt;
+    return Result()->iswin;
+  }
+  static game::MapUi1* MapUi1() { return game::MapUi1::Inst.Get(); }
+  static game::MapUi2* MapUi2() { return game::MapUi2::Inst.Get(); }
+
   // Through the result screen's panels without videos, to the next day (or the replay).
   bool LeaveTheResult() {
     return Until(

@@ -615,7 +615,8 @@ TEST_F(LevelUITest, ASearchClearsItsFlagAndTheButtonsComeBackAfterIt) {
   EXPECT_FALSE(p->OnlySearch);
   EXPECT_FALSE(LevelUI::ChooseButtonIsShow());
   EXPECT_FALSE(ui->IsChoosing()) << "at the window already: the search game has the car";
-  EXPECT_TRUE(Steps(mark).empty()) << "the search game reports its own start";
+  for (const std::string& step : Steps(mark))
+    EXPECT_EQ(step, "SearchStart") << "the level reports no step of its own: only the search game its start";
   LevelUI::ShowNomalChooseButton();  // the search game is over
   EXPECT_TRUE(Shown(ui->vqarrest()) && Shown(ui->vqrelese()));
   EXPECT_FALSE(Shown(ui->vqsearch()));

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "SkinsFixture.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "game/core/CameraManager.h"
 #include "game/progression/HomeUI.h"
 #include "game/progression/SkinHouse.h"
@@ -101,6 +103,39 @@ TEST_F(SkinsTest, DraggingStepsOneSkin) {
   drag(200);  // to the right: back
   EXPECT_EQ(SkinGroup::GetNowIndex(), 0);
   EXPECT_TRUE(Shown(ui->vqDressed()));
+}
+
+}  // namespace
+
+namespace {
+
+// The skin house stands in a world of its own: nothing of the checkpoint's three environments
+// (road, pavements, scenery, where the cars queue) reaches into its room, so no car or kerb shows
+// behind the skins. Only what surrounds the whole world (the sky's ring) may enclose it.
+TEST_F(SkinsTest, NothingOfTheCheckpointStandsInTheSkinHouse) {
+  engine::GameObject* house = engine::Resources::Instantiate("Home/skinhouse");
+  ASSERT_NE(house, nullptr);
+  // The room: its floor up to the top of its wall.
+  const auto parts = house->GetComponentsInChildren<engine::Renderer>();
+  ASSERT_FALSE(parts.empty());
+  engine::Bounds room = parts.front()->bounds();
+  for (engine::Renderer* r : parts) room.Encapsulate(r->bounds());
+  const auto overlaps = [](const engine::Bounds& a, const engine::Bounds& b) {
+    return glm::all(glm::lessThan(a.min(), b.max())) && glm::all(glm::lessThan(b.min(), a.max()));
+  };
+  const auto encloses = [](const engine::Bounds& outer, const engine::Bounds& inner) {
+    return glm::all(glm::lessThanEqual(outer.min(), inner.min())) && glm::all(glm::lessThanEqual(inner.max(), outer.max()));
+  };
+  for (const char* scene : {"Scene/scene1_1", "Scene/scene2_1", "Scene/scene3_1"}) {
+    SCOPED_TRACE(scene);
+    engine::GameObject* env = engine::Resources::Instantiate(scene);
+    ASSERT_NE(env, nullptr);
+    for (engine::Renderer* r : env->GetComponentsInChildren<engine::Renderer>()) {
+      const engine::Bounds b = r->bounds();
+      EXPECT_FALSE(overlaps(b, room) && !encloses(b, room)) << r->gameObject()->name() << " stands in the room";
+    }
+    engine::Object::Destroy(env);
+  }
 }
 
 }  // namespace

@@ -14,10 +14,15 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiQueries.h"
+#include "engine/ui/UiService.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManger.h"
 #include "game/core/GameScene.h"
 #include "game/core/LoadingUI.h"
+#include "game/level/ui/LevelUI.h"
 #include "game/level/scene/Map.h"
 #include "game/sdk/QuorvaneHelper.h"
 
@@ -183,6 +188,40 @@ TEST_F(StartUpRoadTest, MissingReadySignalStartsAfterTheTimeOut) {
   // The game started once: still one home and the same level.
   EXPECT_EQ(Homes(), 1);
   EXPECT_EQ(GameManger::level.Get(), level);
+}
+
+// The day's start screen is made while the bar still runs: the loading screen stays drawn over it
+// until it closes, yet a tap on the start screen made under it reaches that screen.
+TEST_F(StartUpRoadTest, TheLoadingScreenCoversTheStartScreenWithoutTakingItsTaps) {
+  Launch(1.0);
+  const double readyAt = StepUntilReady(1.5);
+  while (!LevelUI::Inst && Eng().time().unscaledTime < readyAt + 0.5) Eng().Step();
+  ASSERT_TRUE(LevelUI::Inst);
+  ASSERT_TRUE(LoadingUI::Inst);
+  const auto under = [](const engine::GameObject* go, const char* root) {
+    for (const engine::Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+      if (t->gameObject()->name() == root) return true;
+    return false;
+  };
+  engine::Canvas::ForceUpdateCanvases();
+  const auto items = engine::UiService::Current().BuildDrawList();
+  ASSERT_FALSE(items.empty());
+  size_t lastLevelUI = 0, firstLoading = items.size();
+  for (size_t i = 0; i < items.size(); ++i) {
+    const engine::GameObject* go = items[i].graphic ? items[i].graphic->gameObject() : nullptr;
+    if (under(go, "LevelUI")) lastLevelUI = i;
+    if (under(go, "LoadingUI") && firstLoading == items.size()) firstLoading = i;
+  }
+  ASSERT_LT(firstLoading, items.size());
+  EXPECT_GT(firstLoading, lastLevelUI) << "the start screen draws over the loading screen";
+
+  const std::optional<engine::Vector2> at = engine::UiQueries::TapPoint(*LevelUI::Inst->vqclick());
+  ASSERT_TRUE(at);
+  engine::GameObject* hit = engine::UiQueries::HitAt(*at);
+  EXPECT_FALSE(under(hit, "LoadingUI"));
+  EXPECT_TRUE(under(hit, "LevelUI")) << (hit ? hit->name() : "nothing");
+  RunUntil(readyAt + 1.05);
+  EXPECT_FALSE(LoadingUI::Inst);
 }
 
 // A loading screen closed early (or never made) must not keep the game from starting.
