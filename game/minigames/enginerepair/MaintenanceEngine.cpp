@@ -31,6 +31,7 @@ void MaintenanceEngine::Describe(engine::TypeBuilder<MaintenanceEngine>& t) {
 void MaintenanceEngine::Awake() {
   doorOutline = gameObject()->GetComponent<engine::OutlineHighlight>();
   Boxcollider = gameObject()->GetComponent<engine::BoxCollider>();
+  Shuffle();
 }
 
 void MaintenanceEngine::Start() { SetActivate(false); }
@@ -61,14 +62,7 @@ void MaintenanceEngine::SetActivate(bool able) {
   if (engine::BoxCollider* c = Boxcollider.Get()) c->SetEnabled(able);
 }
 
-// The ports are dealt their places when the hood first offers the game, not when the car is made:
-// every car in the queue carries an engine, and drawing for each at creation would change every
-// later pick of the day's random source (the drivers' names) on days with no repair at all.
 void MaintenanceEngine::Use() {
-  if (!shuffled_) {
-    shuffled_ = true;
-    Shuffle();
-  }
   if (!IsClick) SetActivate(true);
 }
 

@@ -45,7 +45,7 @@ class MaintenanceEngine : public engine::Component, public engine::PhysicsListen
   std::vector<engine::Handle<engine::GameObject>> lineList;
 
   void SetActivate(bool able);
-  // Offers the game, unless the engine was already tapped; the first offer deals the ports.
+  // Offers the game, unless the engine was already tapped.
   void Use();
   // Places a pipe at `port` for the place difference `posIndex`.
   void ShowLine(int posIndex, MaintenanceEngine_Port* port);
@@ -69,7 +69,6 @@ class MaintenanceEngine : public engine::Component, public engine::PhysicsListen
   engine::Handle<engine::OutlineHighlight> doorOutline;
   engine::Handle<engine::BoxCollider> Boxcollider;
   bool IsClick = false;
-  bool shuffled_ = false;
 };
 
 }  // namespace game
