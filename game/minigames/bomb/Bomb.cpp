@@ -8,6 +8,7 @@
 #include "engine/resources/ContentLint.h"
 #include "engine/resources/Template.h"
 #include "engine/tween/Tweens.h"
+#include "engine/resources/TemplateQuery.h"
 #include "game/level/ui/NewHelp.h"
 #include "game/minigames/bomb/DownLead.h"
 
@@ -32,12 +33,6 @@ void Bomb::Start() { oriPos = transform()->localPosition(); }
 
 namespace {
 
-const engine::TemplateComponent* ComponentOf(const engine::TemplateNode& node, const char* type) {
-  for (const auto& c : node.components)
-    if (c.type && c.type->name == type) return &c;
-  return nullptr;
-}
-
 // The wire's colour as the template writes it (green when it leaves it out).
 int WireColor(const engine::TemplateComponent& wire) {
   for (const auto& f : wire.fields)
@@ -51,7 +46,7 @@ std::vector<std::string> Bomb::CheakWires(const engine::Template& tpl) {
   std::vector<std::string> faults;
   const auto& nodes = tpl.nodes();
   for (size_t n = 0; n < nodes.size(); ++n) {
-    if (!ComponentOf(nodes[n], "Bomb")) continue;
+    if (!engine::FindTemplateComponent(nodes[n], "Bomb")) continue;
     int count[3] = {0, 0, 0};
     std::string odd;
     // A node's subtree follows it in the flat list: walk until a node whose parents leave it.
@@ -59,7 +54,7 @@ std::vector<std::string> Bomb::CheakWires(const engine::Template& tpl) {
       int up = nodes[k].parent;
       while (up > static_cast<int>(n)) up = nodes[static_cast<size_t>(up)].parent;
       if (up != static_cast<int>(n)) break;
-      const engine::TemplateComponent* wire = ComponentOf(nodes[k], "DownLead");
+      const engine::TemplateComponent* wire = engine::FindTemplateComponent(nodes[k], "DownLead");
       if (!wire) continue;
       const int c = WireColor(*wire);
       if (c >= BombUI::green && c <= BombUI::yellow)

@@ -1,6 +1,5 @@
 #include "game/minigames/carcut/CarCutUI.h"
 
-#include "engine/core/ObjectCloner.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "game/level/ui/LevelUI.h"
@@ -38,17 +37,9 @@ SwipeTrail& CarCutUI::Trail() {
 
 void CarCutUI::SetItem(int num) {
   CarCutUI* screen = Inst.Get();
-  engine::GameObject* slot = screen ? screen->vqitem() : nullptr;
-  if (!slot) return;
-  engine::Transform* row = slot->transform()->parent();
-  for (int i = 0; i < num; ++i) {
-    engine::GameObject* copy = engine::ObjectCloner::Clone(slot, row);
-    if (!copy) continue;
-    copy->transform()->SetLocalScale({1, 1, 1});
-    copy->transform()->SetLocalPosition({0, 0, 0});
-    copy->SetActive(true);
+  if (!screen) return;
+  for (engine::GameObject* copy : SlotRowItem::CloneSlots(screen->vqitem(), num))
     screen->itemList.push_back(std::make_unique<CarCutUI_Item>(copy));
-  }
 }
 
 bool CarCutUI::SetItem(CarCutItem* item) {

@@ -9,6 +9,7 @@
 #include "game/minigames/carfire/WaterGun.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/resources/TemplateQuery.h"
 #include "game/minigames/carfire/CarFireUi.h"
 
 namespace game {
@@ -83,12 +84,6 @@ void Fire::UpdateScale() {
 
 namespace {
 
-const engine::TemplateComponent* FindComponent(const engine::TemplateNode& node, const engine::TypeInfo& type) {
-  for (const auto& c : node.components)
-    if (c.type && c.type->IsA(type)) return &c;
-  return nullptr;
-}
-
 bool BoolField(const engine::TemplateComponent& c, const char* name) {
   for (const auto& f : c.fields)
     if (f.info && f.info->name == name) return f.value.is_boolean() && f.value.get<bool>();
@@ -108,7 +103,7 @@ int ActiveFlames(const engine::Template& tpl, int car) {
   const auto& fire = engine::TypeRegistry::Info<Fire>();
   int count = 0;
   for (size_t n = 0; n < tpl.nodes().size(); ++n)
-    if (FindComponent(tpl.nodes()[n], fire) && ActiveBelow(tpl, static_cast<int>(n), car)) ++count;
+    if (engine::FindTemplateComponent(tpl.nodes()[n], fire) && ActiveBelow(tpl, static_cast<int>(n), car)) ++count;
   return count;
 }
 
@@ -122,11 +117,11 @@ std::vector<std::string> Fire::CheakBurningCars(const engine::Template& tpl) {
   if (!peaple || !car) return faults;
   bool burning = false;
   for (size_t n = 0; n < nodes.size(); ++n) {
-    const engine::TemplateComponent* driver = FindComponent(nodes[n], *peaple);
+    const engine::TemplateComponent* driver = engine::FindTemplateComponent(nodes[n], *peaple);
     if (!driver || !BoolField(*driver, "IsFireCar")) continue;
     burning = true;
     int carNode = nodes[n].parent;
-    while (carNode >= 0 && !FindComponent(nodes[static_cast<size_t>(carNode)], *car))
+    while (carNode >= 0 && !engine::FindTemplateComponent(nodes[static_cast<size_t>(carNode)], *car))
       carNode = nodes[static_cast<size_t>(carNode)].parent;
     if (carNode < 0) {
       faults.push_back(engine::ContentLint::Where(tpl, static_cast<int>(n)) + ": a driver of a burning car sits in no car");
@@ -139,7 +134,7 @@ std::vector<std::string> Fire::CheakBurningCars(const engine::Template& tpl) {
   if (burning) {
     const auto& gun = engine::TypeRegistry::Info<WaterGun>();
     bool hasGun = false;
-    for (const auto& node : nodes) hasGun = hasGun || FindComponent(node, gun);
+    for (const auto& node : nodes) hasGun = hasGun || engine::FindTemplateComponent(node, gun);
     if (!hasGun) faults.push_back(tpl.path() + ".json: a car burns but the day has no WaterGun to put it out");
   }
   return faults;

@@ -7,6 +7,7 @@
 #include "engine/resources/ContentLint.h"
 #include "engine/resources/Template.h"
 #include "engine/tween/Tweens.h"
+#include "engine/resources/TemplateQuery.h"
 #include "game/core/CameraManager.h"
 #include "game/core/DelayDoSomeThing.h"
 #include "game/level/scene/Item.h"
@@ -32,12 +33,6 @@ void CodeCase::Describe(engine::TypeBuilder<CodeCase>& t) {
 
 namespace {
 
-const engine::TemplateComponent* ComponentOf(const engine::TemplateNode& node, const char* type) {
-  for (const auto& c : node.components)
-    if (c.type && c.type->name == type) return &c;
-  return nullptr;
-}
-
 std::vector<int> Targets(const engine::TemplateComponent& c, const char* field) {
   std::vector<int> out;
   for (const auto& f : c.fields)
@@ -61,7 +56,7 @@ int CountBelow(const engine::Template& tpl, int top, const char* type, bool acti
       }
     }
     if (k > top && !below) break;  // a node's subtree follows it in the flat list
-    if (ComponentOf(nodes[static_cast<size_t>(k)], type) && (active || !activeOnly)) ++count;
+    if (engine::FindTemplateComponent(nodes[static_cast<size_t>(k)], type) && (active || !activeOnly)) ++count;
   }
   return count;
 }
@@ -72,13 +67,13 @@ std::vector<std::string> CodeCase::CheakCases(const engine::Template& tpl) {
   std::vector<std::string> faults;
   const auto& nodes = tpl.nodes();
   for (int n = 0; n < static_cast<int>(nodes.size()); ++n) {
-    const engine::TemplateComponent* codeCase = ComponentOf(nodes[static_cast<size_t>(n)], "CodeCase");
+    const engine::TemplateComponent* codeCase = engine::FindTemplateComponent(nodes[static_cast<size_t>(n)], "CodeCase");
     if (!codeCase) continue;
     const std::string where = engine::ContentLint::Where(tpl, n) + ": ";
     const std::vector<int> wheels = Targets(*codeCase, "keyList");
     if (wheels.empty()) faults.push_back(where + "a code case without wheels can never be opened");
     for (int w : wheels) {
-      const engine::TemplateComponent* wheel = ComponentOf(nodes[static_cast<size_t>(w)], "KeyBoard");
+      const engine::TemplateComponent* wheel = engine::FindTemplateComponent(nodes[static_cast<size_t>(w)], "KeyBoard");
       const std::string at = where + "wheel \"" + tpl.NodePath(w) + "\": ";
       if (!wheel) {
         faults.push_back(at + "no KeyBoard");

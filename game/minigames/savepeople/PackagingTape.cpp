@@ -5,6 +5,7 @@
 #include "engine/resources/ContentLint.h"
 #include "engine/resources/Template.h"
 #include "engine/tween/Tweens.h"
+#include "engine/resources/TemplateQuery.h"
 
 namespace game {
 
@@ -24,22 +25,6 @@ void PackagingTape::DoCut() {
 
 // ---- the content check ------------------------------------------------------------------------
 
-namespace {
-
-const engine::TemplateComponent* FindComponent(const engine::TemplateNode& node, const engine::TypeInfo& type) {
-  for (const auto& c : node.components)
-    if (c.type && c.type->IsA(type)) return &c;
-  return nullptr;
-}
-
-const engine::TemplateField* FindField(const engine::TemplateComponent& c, const char* name) {
-  for (const auto& f : c.fields)
-    if (f.info && f.info->name == name) return &f;
-  return nullptr;
-}
-
-}  // namespace
-
 std::vector<std::string> PackagingTape::CheakKidnapTapes(const engine::Template& tpl) {
   std::vector<std::string> faults;
   const engine::TypeInfo* peaple = engine::TypeRegistry::Find("Peaple");
@@ -47,13 +32,13 @@ std::vector<std::string> PackagingTape::CheakKidnapTapes(const engine::Template&
   const auto& tape = engine::TypeRegistry::Info<PackagingTape>();
   const auto& nodes = tpl.nodes();
   for (size_t n = 0; n < nodes.size(); ++n) {
-    const engine::TemplateComponent* person = FindComponent(nodes[n], *peaple);
-    const engine::TemplateField* kidnapped = person ? FindField(*person, "IsKidnap") : nullptr;
+    const engine::TemplateComponent* person = engine::FindTemplateComponent(nodes[n], *peaple);
+    const engine::TemplateField* kidnapped = person ? engine::FindTemplateField(*person, "IsKidnap") : nullptr;
     if (!kidnapped || !kidnapped->value.is_boolean() || !kidnapped->value.get<bool>()) continue;
     for (const char* name : {"shoujiaodai", "jiaojiaodai"}) {
-      const engine::TemplateField* f = FindField(*person, name);
+      const engine::TemplateField* f = engine::FindTemplateField(*person, name);
       const bool isTape = f && !f->targets.empty() && f->targets.front().second >= 0 &&
-                          FindComponent(nodes[static_cast<size_t>(f->targets.front().second)], tape);
+                          engine::FindTemplateComponent(nodes[static_cast<size_t>(f->targets.front().second)], tape);
       if (!isTape)
         faults.push_back(engine::ContentLint::Where(tpl, static_cast<int>(n)) + ": a kidnapped person's " + name +
                          " is no PackagingTape: that tape could never be cut and the rescue would never end");

@@ -11,6 +11,7 @@
 #include "engine/resources/Template.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/resources/TemplateQuery.h"
 #include "game/core/CameraManager.h"
 #include "game/core/Common.h"
 #include "game/level/scene/Map.h"
@@ -314,26 +315,14 @@ engine::Transform* ScanCarGame::GetLimitPos() {
 
 namespace {
 
-const engine::TemplateComponent* FindComponent(const engine::TemplateNode& node, const char* type) {
-  for (const auto& c : node.components)
-    if (c.type && c.type->name == type) return &c;
-  return nullptr;
-}
-
-const engine::TemplateField* FindField(const engine::TemplateComponent& c, const char* name) {
-  for (const auto& f : c.fields)
-    if (f.info && f.info->name == name) return &f;
-  return nullptr;
-}
-
 int IntField(const engine::TemplateComponent& c, const char* name, int fallback) {
-  const engine::TemplateField* f = FindField(c, name);
+  const engine::TemplateField* f = engine::FindTemplateField(c, name);
   return f && f->value.is_number() ? f->value.get<int>() : fallback;
 }
 
 // The node a reference field names, or -1 when it names none.
 int ReferencedNode(const engine::TemplateComponent& c, const char* name) {
-  const engine::TemplateField* f = FindField(c, name);
+  const engine::TemplateField* f = engine::FindTemplateField(c, name);
   return f && !f->targets.empty() ? f->targets.front().second : -1;
 }
 
@@ -349,7 +338,7 @@ std::vector<std::string> ScanCarGame::CheakDay(const std::string& mapPath) {
   std::vector<std::string> faults;
   const auto map = engine::Resources::LoadTemplate(mapPath);
   if (!map) return faults;  // a map that does not load is reported by the template check itself
-  const engine::TemplateComponent* day = FindComponent(map->root(), "Map");
+  const engine::TemplateComponent* day = engine::FindTemplateComponent(map->root(), "Map");
   if (!day) return faults;
   const int id = IntField(*day, "ScanCarGameId", 0);
   if (id == 0) return faults;
@@ -366,7 +355,7 @@ std::vector<std::string> ScanCarGame::CheakDay(const std::string& mapPath) {
     return faults;
   }
   const std::string at = gamePath + ".json: ";
-  const engine::TemplateComponent* controller = FindComponent(game->root(), "ScanCarGame");
+  const engine::TemplateComponent* controller = engine::FindTemplateComponent(game->root(), "ScanCarGame");
   if (!controller) {
     faults.push_back(at + "root node: no ScanCarGame");
     return faults;
@@ -378,13 +367,13 @@ std::vector<std::string> ScanCarGame::CheakDay(const std::string& mapPath) {
   int fast = 0;
   const auto& nodes = game->nodes();
   for (size_t n = 0; n < nodes.size(); ++n) {
-    const engine::TemplateComponent* car = FindComponent(nodes[n], "ScanCar");
+    const engine::TemplateComponent* car = engine::FindTemplateComponent(nodes[n], "ScanCar");
     if (!car) continue;
     const int speed = IntField(*car, "Speed", ScanCar::DefaultSpeed);
     if (speed <= 0)
       faults.push_back(at + "node \"" + game->NodePath(static_cast<int>(n)) + "\": ScanCar Speed is " +
                        std::to_string(speed) + ": the car could never drive");
-    const engine::TemplateField* police = FindField(*car, "IsPolice");
+    const engine::TemplateField* police = engine::FindTemplateField(*car, "IsPolice");
     const bool isPolice = police && police->value.is_boolean() && police->value.get<bool>();
     if (!isPolice && group >= 0 && IsBelow(*game, static_cast<int>(n), group) && speed > limit) ++fast;
   }

@@ -5,6 +5,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/resources/Template.h"
 #include "engine/time/Time.h"
+#include "engine/resources/TemplateQuery.h"
 #include "game/core/CameraManager.h"
 #include "game/level/scene/Peaple.h"
 #include "game/level/scene/Role.h"
@@ -82,21 +83,9 @@ namespace game {
 
 namespace {
 
-const engine::TemplateComponent* FindComponent(const engine::TemplateNode& node, const char* type) {
-  for (const auto& c : node.components)
-    if (c.type && c.type->name == type) return &c;
-  return nullptr;
-}
-
-const engine::TemplateField* FindField(const engine::TemplateComponent& c, const char* name) {
-  for (const auto& f : c.fields)
-    if (f.info && f.info->name == name) return &f;
-  return nullptr;
-}
-
 bool IsGunman(const engine::TemplateNode& node) {
-  const engine::TemplateComponent* p = FindComponent(node, "Peaple");
-  const engine::TemplateField* f = p ? FindField(*p, "IsScoundrel") : nullptr;
+  const engine::TemplateComponent* p = engine::FindTemplateComponent(node, "Peaple");
+  const engine::TemplateField* f = p ? engine::FindTemplateField(*p, "IsScoundrel") : nullptr;
   return f && f->value.is_boolean() && f->value.get<bool>();
 }
 
@@ -110,15 +99,15 @@ std::vector<std::string> Obstacle::CheakMap(const engine::Template& tpl) {
   const auto& nodes = tpl.nodes();
   for (size_t n = 0; n < nodes.size(); ++n) {
     if (gunman < 0 && IsGunman(nodes[n])) gunman = static_cast<int>(n);
-    const engine::TemplateComponent* cover = FindComponent(nodes[n], "Obstacle");
+    const engine::TemplateComponent* cover = engine::FindTemplateComponent(nodes[n], "Obstacle");
     if (!cover) continue;
     ++covers;
     const std::string where = at + "node \"" + tpl.NodePath(static_cast<int>(n)) + "\": Obstacle ";
     for (const char* spot : {"rolePos", "cameraPos"}) {
-      const engine::TemplateField* f = FindField(*cover, spot);
+      const engine::TemplateField* f = engine::FindTemplateField(*cover, spot);
       if (!f || f->targets.empty()) faults.push_back(where + "names no " + spot + ": the shoot-out could not start");
     }
-    const engine::TemplateField* effects = FindField(*cover, "effectList");
+    const engine::TemplateField* effects = engine::FindTemplateField(*cover, "effectList");
     if (!effects || effects->targets.empty())
       faults.push_back(where + "has an empty effectList: the cover needs at least one muzzle flash");
   }
