@@ -207,6 +207,35 @@ class DayTest : public GameFixture {
     }
     return true;
   }
+  // The cars before the day's last leave the queue before the day starts (their trunks and hoods
+  // hold games of their own, played elsewhere): the queue passes over cars that are gone.
+  void QueueTheLastCarOnly() {
+    std::vector<engine::Handle<game::Car>>& cars = game::Map::Inst->carList;
+    for (size_t i = 0; i + 1 < cars.size(); ++i)
+      if (game::Car* c = cars[i].Get()) engine::Object::Destroy(c->gameObject());
+    Eng().RunFrames(1);
+  }
+  // The plate at the front, then the photo at the window, as far as the checks go, until the
+  // decision buttons show; then the arrest, or the release when that is all they offer. `mark`
+  // is taken in the analytics just before the decision's tap.
+  bool CheckThenDecide(std::uint64_t& mark) {
+    Wait(0.6);
+    Slide(0.05f);
+    Wait(0.6);
+    game::LevelUI_Card* card = UI()->card.Get();
+    if (card && Usable(card->id->gameObject())) Tap(card->id->gameObject());
+    if (!Until([this] { return ButtonsUp(); }, 1)) {
+      Slide(0.5f);
+      Wait(0.6);
+      if (card && Usable(card->head->gameObject())) Tap(card->head->gameObject());
+    }
+    if (!Until([this] { return ButtonsUp(); }, 3)) {
+      ADD_FAILURE() << "no decision buttons";
+      return false;
+    }
+    mark = Pub().AnalyticsMark();
+    return Tap(Usable(UI()->vqarrest()) ? UI()->vqarrest() : UI()->vqrelese());
+  }
   // The driver at the window has handed over the card and the slider is up.
   bool AtTheWindow() {
     return Until([this] { return SliderShown() || Result(); }, 12) && !Result();

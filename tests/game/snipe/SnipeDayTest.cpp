@@ -24,14 +24,6 @@ namespace {
 
 class SnipeDay : public DayTest {
  protected:
-  // The cars before the day's last leave the queue before the day starts (their trunks and hoods
-  // hold games of their own, played elsewhere): the queue passes over cars that are gone.
-  void QueueTheLastCarOnly() {
-    std::vector<engine::Handle<Car>>& cars = Map::Inst->carList;
-    for (size_t i = 0; i + 1 < cars.size(); ++i)
-      if (Car* c = cars[i].Get()) engine::Object::Destroy(c->gameObject());
-    Eng().RunFrames(1);
-  }
   // Plays the day up to the sniper at the window; false when the day did not get there.
   bool ToTheSniper(int level) {
     LaunchAt(level);
@@ -45,24 +37,8 @@ class SnipeDay : public DayTest {
   }
   // The checks, then the decision that sends the sniper at the roadblock.
   bool Arrest() {
-    Wait(0.6);
-    // The plate at the front, then the photo at the window, as far as the checks go; whichever
-    // decision the buttons then offer, he flees.
-    Slide(0.05f);
-    Wait(0.6);
-    LevelUI_Card* card = UI()->card.Get();
-    if (card && Usable(card->id->gameObject())) Tap(card->id->gameObject());
-    if (!Until([this] { return ButtonsUp(); }, 1)) {
-      Slide(0.5f);
-      Wait(0.6);
-      if (card && Usable(card->head->gameObject())) Tap(card->head->gameObject());
-    }
-    if (!Until([this] { return ButtonsUp(); }, 3)) {
-      ADD_FAILURE() << "no decision buttons";
-      return false;
-    }
-    mark = Pub().AnalyticsMark();
-    return Tap(Usable(UI()->vqarrest()) ? UI()->vqarrest() : UI()->vqrelese());
+    // Whichever decision the buttons offer, he flees.
+    return CheckThenDecide(mark);
   }
   std::vector<std::string> Snipes() {
     std::vector<std::string> out;
