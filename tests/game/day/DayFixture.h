@@ -46,7 +46,9 @@
 #include "game/sdk/QuorvaneHelper.h"
 
 class DayTest : public GameFixture {
- protected:
+ public:
+  // The players of the mini-games (tests/game/playthrough) act through these too.
+  using GameFixture::Eng;
   ~DayTest() override { engine::SdkServices::UseConfig(std::nullopt); }
 
   // The game started over a save that `save` writes (progress, money, the daily-bonus date);
@@ -113,16 +115,36 @@ class DayTest : public GameFixture {
     const nlohmann::json reply = Driver().Slider(PathOf(ui->vqSlider()), value);
     ASSERT_TRUE(engine::AutomationDriver::IsOk(reply)) << reply.dump();
   }
-  void Wait(double seconds) { Driver().Wait(seconds); }
-  // Frames until `done` holds, at most `seconds`; whether it came.
+  void Wait(double seconds) {
+    if (interlude) Until([] { return false; }, seconds);
+    else Driver().Wait(seconds);
+  }
+  // Frames until `done` holds, at most `seconds`; whether it came. A game that opens meanwhile is
+  // played through first (see `interlude`), and the time it took is not counted.
   bool Until(const std::function<bool()>& done, double seconds) {
-    const double end = Eng().time().time + seconds;
+    double end = Eng().time().time + seconds;
     while (!done()) {
       if (Eng().time().time > end) return false;
+      if (const double before = Eng().time().time; Interlude()) {
+        end += Eng().time().time - before;
+        continue;
+      }
       Eng().Step();
     }
     return true;
   }
+  // A game that opens in the middle of the day (the trunk's bomb, the hood's engine, a chase after
+  // an arrest): whenever the player waits, this is asked whether such a game is up, and plays it
+  // through when it is (true then). Not asked again while it plays.
+  std::function<bool()> interlude;
+  bool Interlude() {
+    if (!interlude || inInterlude_) return false;
+    inInterlude_ = true;
+    const bool played = interlude();
+    inInterlude_ = false;
+    return played;
+  }
+  bool inInterlude_ = false;
   double Now() { return Eng().time().time; }
 
   game::LevelUI* UI() { return game::LevelUI::Inst.Get(); }
@@ -178,6 +200,9 @@ class DayTest : public GameFixture {
   std::string wantedPhoto;  // the picture of the day's wanted notice, once tapped away
   // Stands in for a mini-game the game cannot play yet: called with the button that started it.
   std::function<void(const std::string&)> unplayable;
+  // Another place of the car to check when the card and the trunk have left the verdict open
+  // (the hood).
+  std::function<void(CarSeen&)> lookFurther;
 
   // From wherever the day opens (the home, the daily bonus, the start screen) to the start tap.
   bool ToTheStartScreen() {
@@ -302,6 +327,7 @@ class DayTest : public GameFixture {
     }
     Wait(0.3);
     if (!ButtonsUp()) SearchTheTrunk(car);
+    if (!ButtonsUp() && !Result() && lookFurther) lookFurther(car);
     if (!Until([this] { return ButtonsUp() || Result(); }, 3)) {
       seen.push_back(car);
       return false;
@@ -368,6 +394,9 @@ class DayTest : public GameFixture {
   // again until the day's result comes.
   std::optional<bool> PlayBreakCar() {
     if (!EnterTheDaysGame()) return std::nullopt;
+    return CrushTheCar();
+  }
+  std::optional<bool> CrushTheCar() {
     if (!Until([] { return game::BreakCarGame::Inst && game::BreakCarGame::Inst->button; }, 5)) return std::nullopt;
     for (int round = 0; round < 20 && !Result(); ++round) {
       game::BreakCarGame* g = game::BreakCarGame::Inst.Get();
@@ -393,6 +422,9 @@ class DayTest : public GameFixture {
   // The court: each time two answers are up, the first one not marked red.
   std::optional<bool> PlayCourt() {
     if (!EnterTheDaysGame()) return std::nullopt;
+    return AnswerTheCourt();
+  }
+  std::optional<bool> AnswerTheCourt() {
     const double end = Now() + 60;
     while (!Result() && Now() < end) {
       game::CourtGameUI* c = game::CourtGameUI::Inst.Get();

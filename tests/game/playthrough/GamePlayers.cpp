@@ -1,0 +1,6 @@
+#include "GamePlayers.h"
+
+std::vector<GamePlayer>& GamePlayers() {
+  static std::vector<GamePlayer> players;
+  return players;
+}

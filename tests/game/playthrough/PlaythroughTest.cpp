@@ -1,0 +1,54 @@
+// The game played from a fresh save, day after day, by what the screen shows.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "Playthrough.h"
+
+namespace {
+
+// The first week: the plate and the photo, the trunk, contraband, the search, the forged card,
+// the crusher and the tip, each day won with every decision right.
+TEST_F(Playthrough, TheFirstWeekFromAFreshSave) {
+  Launch();
+  const int best[] = {200, 250, 250, 250, 250, 200, 330};
+  for (int day = 1; day <= 7; ++day) {
+    SCOPED_TRACE("day " + std::to_string(day));
+    ASSERT_EQ(game::GameManger::GetDay(), day);
+    const DayPlayed d = PlayTheDayThatIsUp();
+    std::printf("%s\n", Line(d).c_str());
+    EXPECT_TRUE(d.won) << Line(d);
+    EXPECT_EQ(d.payout, "+" + std::to_string(best[day - 1])) << Line(d);
+    ASSERT_FALSE(d.payout.empty()) << "the day stalled: " << Line(d);
+  }
+  EXPECT_EQ(game::GameManger::GetDay(), 8);
+}
+
+// The whole game, when asked for (scripts/playthrough.sh): CHECKPOINT_PLAYTHROUGH_DAYS days from
+// a fresh save (100 by default: the plan's 90 and the loop's first ten), one line a day, and the
+// bonus maps on the days whose result offers the acceleration video.
+TEST_F(Playthrough, TheWholeGame) {
+  const char* days = std::getenv("CHECKPOINT_PLAYTHROUGH_DAYS");
+  if (!days) GTEST_SKIP() << "the whole game is played by scripts/playthrough.sh";
+  const int count = std::atoi(days) > 0 ? std::atoi(days) : 100;
+  Launch();
+  int won = 0, played = 0;
+  std::set<int> bonusPlayed;
+  takeAcceleration = [&](int day) { return day < 2000 && day >= 4; };
+  for (int base = 0; base < count;) {
+    const DayPlayed d = PlayTheDayThatIsUp();
+    ++played;
+    won += d.won ? 1 : 0;
+    std::printf("%s\n", Line(d).c_str());
+    std::fflush(stdout);
+    EXPECT_TRUE(d.won) << Line(d);
+    if (d.day >= 2000) bonusPlayed.insert(d.day);
+    else ++base;
+    if (!d.won && d.payout.empty()) break;  // a stall: nothing after it would be fair to count
+  }
+  std::printf("won %d of %d days\n", won, played);
+}
+
+}  // namespace
