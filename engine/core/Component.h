@@ -34,6 +34,9 @@ class Component : public Object {
 
   // The registered type of this component (for templates, the automation driver and messages).
   virtual const TypeInfo* Type() const { return nullptr; }
+  // True when the component's class keeps Component's empty Start, Update and LateUpdate, so the
+  // frame need not visit it (ENGINE_COMPONENT answers it for its class).
+  virtual bool HasNoFrameCalls() const { return false; }
   std::string TypeName() const;
 
   // Routines run on the engine's routine runner and end when this component's object is

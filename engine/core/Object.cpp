@@ -6,17 +6,22 @@
 
 namespace engine {
 
-namespace {
-struct Slot {
-  Object* object = nullptr;
-  uint32_t generation = 1;
-  bool alive = false;
-};
-
-struct Table {
+struct ObjectSlots {
+  using Slot = ObjectTable::Slot;
   std::vector<Slot> slots{Slot{}};  // slot 0 stays the null id
   std::vector<uint32_t> free;
+  // Past the table's end (objects of other statics going at exit) every lookup answers null.
+  ~ObjectSlots() { ObjectTable::slotCount_ = 0; }
+  // The inline lookups read the slots through these two.
+  void Publish() {
+    ObjectTable::slots_ = slots.data();
+    ObjectTable::slotCount_ = static_cast<uint32_t>(slots.size());
+  }
 };
+
+namespace {
+using Table = ObjectSlots;
+using Slot = ObjectTable::Slot;
 
 Table& TheTable() {
   static Table table;
@@ -33,6 +38,7 @@ ObjectId ObjectTable::Allocate(Object* object) {
   } else {
     index = static_cast<uint32_t>(t.slots.size());
     t.slots.push_back(Slot{});
+    t.Publish();
   }
   Slot& s = t.slots[index];
   s.object = object;
@@ -59,15 +65,6 @@ void ObjectTable::Release(ObjectId id) {
   t.free.push_back(id.index);
 }
 
-Object* ObjectTable::Lookup(ObjectId id) {
-  Table& t = TheTable();
-  if (id.index == 0 || id.index >= t.slots.size()) return nullptr;
-  const Slot& s = t.slots[id.index];
-  return (s.generation == id.generation && s.alive) ? s.object : nullptr;
-}
-
-bool ObjectTable::IsAlive(ObjectId id) { return Lookup(id) != nullptr; }
-
 Object* ObjectTable::LookupAny(ObjectId id) {
   Table& t = TheTable();
   if (id.index == 0 || id.index >= t.slots.size()) return nullptr;
@@ -78,7 +75,6 @@ Object* ObjectTable::LookupAny(ObjectId id) {
 Object::Object() : id_(ObjectTable::Allocate(this)) {}
 Object::~Object() { ObjectTable::Release(id_); }
 
-bool Object::IsAlive() const { return ObjectTable::IsAlive(id_); }
 void Object::MarkDead() { ObjectTable::MarkDead(id_); }
 
 void Object::Destroy(Object* object) {

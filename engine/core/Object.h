@@ -40,11 +40,30 @@ class ObjectTable {
   static ObjectId Allocate(Object* object);
   static void MarkDead(ObjectId id);
   static void Release(ObjectId id);
-  // The live object of an id, or null when it was destroyed (or marked for destruction).
-  static Object* Lookup(ObjectId id);
-  static bool IsAlive(ObjectId id);
+  // The live object of an id, or null when it was destroyed (or marked for destruction). Inline:
+  // every handle's Get comes through here, many thousand times a frame.
+  static Object* Lookup(ObjectId id) {
+    if (id.index == 0 || id.index >= slotCount_) return nullptr;
+    const Slot& s = slots_[id.index];
+    return (s.generation == id.generation && s.alive) ? s.object : nullptr;
+  }
+  static bool IsAlive(ObjectId id) { return Lookup(id) != nullptr; }
   // The object even when marked for destruction, until it is freed (used by the destroy step).
   static Object* LookupAny(ObjectId id);
+
+  struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+    bool alive = false;
+  };
+
+ private:
+  // The table's slots as the lookups read them (the table itself is in Object.cpp).
+  static inline Slot* slots_ = nullptr;
+  static inline uint32_t slotCount_ = 0;
+  friend struct ObjectSlots;
 };
+
+inline bool Object::IsAlive() const { return ObjectTable::IsAlive(id_); }
 
 }  // namespace engine

@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -168,4 +169,13 @@ const TypeInfo& TypeRegistry::Info() {
   static const char* TypeNameStatic() { return #TypeT; }                    \
   const ::engine::TypeInfo* Type() const override {                          \
     return &::engine::TypeRegistry::Info<TypeT>();                           \
+  }                                                                          \
+  /* Start, Update and LateUpdate all left as Component has them (known  */ \
+  /* only of this very class: a subclass without the macro may add them). */ \
+  bool HasNoFrameCalls() const override {                                    \
+    using Plain = void (::engine::Component::*)();                           \
+    return typeid(*this) == typeid(TypeT) &&                                 \
+           std::is_same_v<decltype(&TypeT::Start), Plain> &&                 \
+           std::is_same_v<decltype(&TypeT::Update), Plain> &&                \
+           std::is_same_v<decltype(&TypeT::LateUpdate), Plain>;              \
   }

@@ -36,7 +36,10 @@ void World::RemoveRoot(Transform* t) {
   if (auto it = std::find(roots_.begin(), roots_.end(), t); it != roots_.end()) roots_.erase(it);
 }
 
-void World::RegisterBehaviour(Component* c) { behaviours_.emplace_back(c); }
+void World::RegisterBehaviour(Component* c) {
+  // Most components (images, texts, colliders, renderers) have nothing to do each frame.
+  if (!c->HasNoFrameCalls()) behaviours_.emplace_back(c);
+}
 
 std::vector<GameObject*> World::AllObjects(bool includeInactive) const {
   std::vector<GameObject*> out;
@@ -60,8 +63,9 @@ void World::RunStartAndUpdate() {
   const size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = behaviours_[i].Get();
-    // A component added by a template waits for its Awake before it may start.
-    if (!c || !c->awoken_ || !c->isActiveAndEnabled()) continue;
+    // A component added by a template waits for its Awake before it may start. (A live handle
+    // means a live component: only its flag and its object's activity are left to ask.)
+    if (!c || !c->awoken_ || !c->enabled_ || !c->gameObject_->activeInHierarchy()) continue;
     if (!c->started_) {
       c->started_ = true;
       c->Start();
@@ -79,7 +83,7 @@ void World::RunLateUpdate() {
   const size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = behaviours_[i].Get();
-    if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+    if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy()) c->LateUpdate();
   }
 }
 

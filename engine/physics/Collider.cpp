@@ -19,8 +19,23 @@ void Collider::SetIsTrigger(bool trigger) {
 
 Rigidbody* Collider::attachedRigidbody() const {
   if (!gameObject()) return nullptr;
-  Rigidbody* body = gameObject()->GetComponentInParent<Rigidbody>();
-  return body && body->isActiveAndEnabled() ? body : nullptr;
+  // The nearest rigidbody of an active object up the hierarchy. The physics asks this of every
+  // collider every step, so the components are told apart by their registered type, not by a
+  // cast each, and an object's activity is asked only until one is active (those above it are).
+  const TypeInfo& rigidbody = TypeRegistry::Info<Rigidbody>();
+  bool active = false;
+  for (const Transform* t = transform(); t; t = t->parent()) {
+    const GameObject* go = t->gameObject();
+    if (!active && !(active = go->activeInHierarchy())) continue;
+    for (const auto& c : go->components()) {
+      const TypeInfo* type = c->Type();
+      if (type && type->IsA(rigidbody) && c->IsAlive()) {
+        auto* body = static_cast<Rigidbody*>(c.get());
+        return body->isActiveAndEnabled() ? body : nullptr;
+      }
+    }
+  }
+  return nullptr;
 }
 
 void Collider::ShapeChanged() {

@@ -31,6 +31,8 @@ class MeshCollider : public Collider {
   bool convex_ = false;
   std::vector<Vector3> vertices_;
   std::vector<int> triangles_;
+  // The vertices that are corners of their convex hull, found on the first hull built.
+  mutable std::vector<Vector3> corners_;
 };
 
 }  // namespace engine
