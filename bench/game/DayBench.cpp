@@ -8,19 +8,29 @@
 //   build/release/bench/game/bench_day                      every kind of day
 //   build/release/bench/game/bench_day --benchmark_filter=Day/3
 //
-// `x_real_time` is simulated seconds per wall second; `sim_s` the simulated length of the day,
-// `frames` the frames it took.
+// `x_real_time` is simulated seconds per wall second, `x_cpu_time` per second of the processor
+// time the day took (the steadier figure on a shared machine); `sim_s` the simulated length of
+// the day, `frames` the frames it took.
 #include <benchmark/benchmark.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 #include <string>
 
 #include "../../tests/game/playthrough/Playthrough.h"
 
 namespace {
+
+// Seconds of processor time this thread has used: on a loaded machine the wall clock also counts
+// the time other processes had the core.
+double ThreadSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
 // The day's player outside a test run: the fixture is a test only by its base class.
 class DayPlayer final : public Playthrough {
@@ -30,7 +40,7 @@ class DayPlayer final : public Playthrough {
 
 // One kind of day: a save that has won the days before it, and the day played to its result.
 void BM_Day(benchmark::State& state, int day) {
-  double simulated = 0, wall = 0;
+  double simulated = 0, wall = 0, cpu = 0;
   long frames = 0;
   for (auto _ : state) {
     std::optional<DayPlayer> player;
@@ -43,8 +53,10 @@ void BM_Day(benchmark::State& state, int day) {
     const double simStart = player->Eng().time().unscaledTime;
     const long frameStart = player->Eng().time().frameCount;
     const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadSeconds();
     const std::optional<bool> won = player->PlayWhateverDay();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    cpu += ThreadSeconds() - cpuStart;
     state.SetIterationTime(seconds);
     if (!won || !*won) {
       state.SkipWithError(won ? "the day was lost" : "the day stalled");
@@ -57,6 +69,7 @@ void BM_Day(benchmark::State& state, int day) {
   }
   const double runs = static_cast<double>(state.iterations());
   state.counters["x_real_time"] = wall > 0 ? simulated / wall : 0;
+  state.counters["x_cpu_time"] = cpu > 0 ? simulated / cpu : 0;
   state.counters["sim_s"] = simulated / runs;
   state.counters["frames"] = static_cast<double>(frames) / runs;
 }

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonInput.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/render/AssetPath.h"
 #include "engine/resources/AssetCache.h"
 #include "engine/math/Json.h"
@@ -82,6 +83,28 @@ nlohmann::json ScalarLike(const nlohmann::json& current, float v) {
   if (current.is_boolean()) return v >= 0.5f;
   if (current.is_number_integer()) return static_cast<int64_t>(std::llround(v));
   return v;
+}
+
+// A curve on a plain transform's local position, rotation or scale, written through its setters:
+// the values the field's JSON form would carry, without building that form for every curve of
+// every animator each frame. False when the curve is not one of these (its field then takes it).
+bool WriteLocalPose(Component& c, const CurveBinding& b, const std::vector<float>& v) {
+  if (c.Type() != &TypeRegistry::Info<Transform>()) return false;
+  auto& t = static_cast<Transform&>(c);
+  const bool position = b.property == "localPosition", euler = b.property == "localEulerAngles",
+             scale = b.property == "localScale";
+  if (!position && !euler && !scale) return false;
+  Vector3 value = position ? t.localPosition() : euler ? t.localEulerAngles() : t.localScale();
+  if (b.component >= 0 && b.component < 3 && !v.empty())
+    value[b.component] = v[0];
+  else if (b.component < 0 && b.kind == CurveValueKind::Array && v.size() == 3)
+    value = {v[0], v[1], v[2]};
+  else
+    return false;
+  if (position) t.SetLocalPosition(value);
+  else if (euler) t.SetLocalEulerAngles(value);
+  else t.SetLocalScale(value);
+  return true;
 }
 }  // namespace
 
@@ -178,6 +201,7 @@ void AnimationClip::Sample(GameObject* root, double time) const {
       c->SetEnabled(v[0] >= 0.5f);
       continue;
     }
+    if (WriteLocalPose(*c, b, v)) continue;
     const FieldInfo* f = c->Type() ? c->Type()->FindField(b.property) : nullptr;
     if (!f) {
       warn("names no registered field");

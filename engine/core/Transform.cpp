@@ -19,17 +19,17 @@ void Transform::Describe(TypeBuilder<Transform>& t) {
 
 void Transform::SetLocalPosition(const Vector3& p) {
   localPosition_ = p;
-  OnPoseChanged();
+  PoseChanged();
 }
 void Transform::SetLocalRotation(const Quaternion& q) {
   localRotation_ = glm::normalize(q);
-  OnPoseChanged();
+  PoseChanged();
 }
 Vector3 Transform::localEulerAngles() const { return math::ToEuler(localRotation_); }
 void Transform::SetLocalEulerAngles(const Vector3& d) { SetLocalRotation(math::FromEuler(d)); }
 void Transform::SetLocalScale(const Vector3& s) {
   localScale_ = s;
-  OnPoseChanged();
+  PoseChanged();
 }
 
 Matrix4 Transform::localToWorldMatrix() const {
@@ -138,7 +138,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
                    ps.z != 0 ? worldScale.z / ps.z : 0};
   }
   OnTransformParentChanged();
-  OnPoseChanged();
+  PoseChanged();
   gameObject()->RefreshActivity();
 }
 
@@ -220,6 +220,7 @@ void Transform::CopyFrom(Transform& other) {
   parent_ = other.parent_;
   children_ = std::move(other.children_);
   for (Transform* c : children_) c->parent_ = this;
+  poseStamp_ = NextPoseStamp();
   auto& list = parent_ ? parent_->children_ : World::Current().MutableRoots();
   std::replace(list.begin(), list.end(), &other, this);
   other.parent_ = nullptr;

@@ -43,6 +43,15 @@ class Transform : public Component {
   void Translate(const Vector3& delta, bool worldSpace = false);
   void Rotate(const Vector3& eulerDegrees, bool worldSpace = false);
 
+  // The world pose's stamp: every change of a local pose or of a parent takes a new, larger stamp
+  // from one clock, and this is the newest along the way to the root. While it stays the same, so
+  // does the world pose (position, rotation and scale).
+  uint64_t worldPoseStamp() const {
+    uint64_t newest = poseStamp_;
+    for (const Transform* p = parent_; p; p = p->parent_) newest = newest > p->poseStamp_ ? newest : p->poseStamp_;
+    return newest;
+  }
+
   Matrix4 localToWorldMatrix() const;
   Matrix4 worldToLocalMatrix() const;
   Vector3 TransformPoint(const Vector3& p) const;
@@ -97,6 +106,15 @@ class Transform : public Component {
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  static uint64_t NextPoseStamp() {
+    static uint64_t clock = 0;
+    return ++clock;
+  }
+  void PoseChanged() {
+    poseStamp_ = NextPoseStamp();
+    OnPoseChanged();
+  }
+  uint64_t poseStamp_ = NextPoseStamp();
   bool buildHold_ = false;
 };
 

@@ -82,6 +82,7 @@ struct PhysicsWorld::Impl {
     bool inWorld = false;
     bool kinematic = false;
     int settingsVersion = -1;
+    uint64_t poseStamp = 0;  // the world pose stamp a standalone object was last placed at
     bool hasLastPose = false;
     Vector3 lastPosition{0, 0, 0};
     Quaternion lastRotation{1, 0, 0, 0};
@@ -341,10 +342,23 @@ void PhysicsWorld::SyncTransforms() {
 namespace engine {
 
 void PhysicsWorld::Impl::SyncAlone(Collider& c, Kind kind) {
+  const uint64_t key = Pack(&c);
+  const uint64_t stamp = c.transform()->worldPoseStamp();
+  const int layer = ValidLayer(c.gameObject()->layer());
+  Rigidbody* rider = kind == Kind::Trigger ? c.attachedRigidbody() : nullptr;
+  // Most colliders (the road, the buildings, the cars waiting) stand still: when neither the pose
+  // nor the shape, the layer or the body ridden changed since the object was placed, it stays.
+  if (auto found = entries.find(key); found != entries.end() && found->second->object) {
+    Entry& e = *found->second;
+    if (e.kind == kind && e.poseStamp == stamp && e.children[0].shapeVersion == c.shapeVersion() && e.layer == layer &&
+        e.body == Handle<Rigidbody>(rider)) {
+      AddToWorld(e);
+      return;
+    }
+  }
   // A broken pose (NaN from a bad tween or division) would poison Bullet's tree; the collider
   // stays where it last was until its pose is sound again.
   if (!FinitePose(*c.transform())) return;
-  const uint64_t key = Pack(&c);
   auto& slot = entries[key];
   if (!slot) {
     slot = std::make_unique<Entry>();
@@ -357,8 +371,6 @@ void PhysicsWorld::Impl::SyncAlone(Collider& c, Kind kind) {
   Entry& e = *slot;
   Transform* t = c.transform();
   const Vector3 scale = t->lossyScale();
-  const int layer = ValidLayer(c.gameObject()->layer());
-  Rigidbody* rider = kind == Kind::Trigger ? c.attachedRigidbody() : nullptr;
   Child& child = e.children[0];
 
   const bool rebuild = !e.object || child.shapeVersion != c.shapeVersion() || !SameScale(child.scale, scale);
@@ -387,6 +399,7 @@ void PhysicsWorld::Impl::SyncAlone(Collider& c, Kind kind) {
   if (moved) WakeAround(*e.object);
   e.object->setWorldTransform(pose);
   e.object->setInterpolationWorldTransform(pose);
+  e.poseStamp = stamp;
   AddToWorld(e);
   if (moved) WakeAround(*e.object);
 }

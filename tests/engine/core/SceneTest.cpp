@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
 
 using namespace engine;
 
@@ -34,6 +35,42 @@ class Probe : public Component {
   std::string tag_;
 };
 
+// Registered types that keep some of Component's empty frame calls and give others their own,
+// each counting the calls it gets.
+struct Calls {
+  int starts = 0, updates = 0, lateUpdates = 0;
+};
+class Still : public Component {
+  ENGINE_COMPONENT(Still, void)
+  static void Describe(TypeBuilder<Still>&) {}
+  Calls* calls = nullptr;
+};
+class OnlyStart : public Still {
+  ENGINE_COMPONENT(OnlyStart, Still)
+  static void Describe(TypeBuilder<OnlyStart>&) {}
+
+ protected:
+  void Start() override { ++calls->starts; }
+};
+class OnlyLate : public Still {
+  ENGINE_COMPONENT(OnlyLate, Still)
+  static void Describe(TypeBuilder<OnlyLate>&) {}
+
+ protected:
+  void LateUpdate() override { ++calls->lateUpdates; }
+};
+// Below a type with its own Update, and without a registration of its own.
+class Heir : public OnlyLate {
+ protected:
+  void Update() override { ++calls->updates; }
+};
+// Without a registration of its own, below a type that has no frame calls.
+class Unregistered : public Still {
+ protected:
+  void Start() override { ++calls->starts; }
+  void Update() override { ++calls->updates; }
+};
+
 class SceneTest : public ::testing::Test {
  protected:
   std::vector<std::string> journal;  // outlives the engine, whose shutdown still writes to it
@@ -56,6 +93,30 @@ TEST_F(SceneTest, LifecycleRunsInOrderAndOnce) {
   Object::Destroy(go);
   engine.Step();
   EXPECT_EQ(journal, (std::vector<std::string>{"p:OnDisable", "p:OnDestroy"}));
+}
+
+TEST_F(SceneTest, EveryFrameCallAClassGivesItselfIsCalled) {
+  Calls start, late, heir, unregistered, still;
+  GameObject* go = GameObject::Create("a");
+  go->AddComponent<OnlyStart>()->calls = &start;
+  go->AddComponent<OnlyLate>()->calls = &late;
+  go->AddComponent<Heir>()->calls = &heir;
+  go->AddComponent<Unregistered>()->calls = &unregistered;
+  go->AddComponent<Still>()->calls = &still;
+  engine.RunFrames(3);
+  EXPECT_EQ(start.starts, 1);
+  EXPECT_EQ(late.lateUpdates, 3);
+  EXPECT_EQ(heir.updates, 3);
+  EXPECT_EQ(heir.lateUpdates, 3);
+  EXPECT_EQ(unregistered.starts, 1);
+  EXPECT_EQ(unregistered.updates, 3);
+  // Switched off and on again, each goes on being called.
+  go->SetActive(false);
+  engine.RunFrames(2);
+  go->SetActive(true);
+  engine.RunFrames(1);
+  EXPECT_EQ(late.lateUpdates, 4);
+  EXPECT_EQ(unregistered.updates, 4);
 }
 
 TEST_F(SceneTest, InactiveParentStopsChildUpdatesAndDisablesChildren) {

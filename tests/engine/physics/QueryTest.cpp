@@ -112,6 +112,71 @@ TEST_F(QueryTest, ResizedAndMovedCollidersAreQueriedWhereTheyAreNow) {
   EXPECT_NEAR(physics().Raycast(ray)->distance, 20 - 2 - 2.5f, 1e-3f);
 }
 
+// A collider that stands still itself is carried by whatever moves above it: a parent moved,
+// turned or scaled, a grandparent moved, or a new parent.
+TEST_F(QueryTest, CollidersAreQueriedWhereTheirParentsTookThem) {
+  struct Case {
+    const char* what;
+    void (*change)(Transform& grandparent, Transform& parent, Transform& other);
+    float distance;  // along +z from the origin to the box (unit box at z 10 before the change)
+  };
+  const Case cases[] = {
+      {"parent moved", [](Transform&, Transform& p, Transform&) { p.SetLocalPosition({0, 0, 5}); }, 14.5f},
+      {"grandparent moved", [](Transform& g, Transform&, Transform&) { g.SetLocalPosition({0, 0, -4}); }, 5.5f},
+      {"parent scaled", [](Transform&, Transform& p, Transform&) { p.SetLocalScale({1, 1, 2}); }, 19.0f},
+      {"parent turned away", [](Transform&, Transform& p, Transform&) { p.SetLocalEulerAngles({0, 90, 0}); }, -1},
+      {"another parent", [](Transform&, Transform& p, Transform& o) { p.GetChild(0)->SetParent(&o, false); }, 12.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine_.reset();
+    engine_ = std::make_unique<Engine>();
+    GameObject* grandparent = GameObject::Create("road");
+    GameObject* parent = GameObject::Create("car", grandparent->transform());
+    GameObject* other = GameObject::Create("truck");
+    other->transform()->SetPosition({0, 0, 3});
+    Box("door", {0, 0, 10}, {1, 1, 1}, parent->transform());
+    const Ray ray({0, 0, 0}, {0, 0, 1});
+    engine_->RunFrames(2);
+    ASSERT_NEAR(physics().Raycast(ray)->distance, 9.5f, 1e-3f);
+    c.change(*grandparent->transform(), *parent->transform(), *other->transform());
+    engine_->RunFrames(1);
+    const auto hit = physics().Raycast(ray);
+    if (c.distance < 0) {
+      EXPECT_FALSE(hit.has_value());
+    } else {
+      ASSERT_TRUE(hit.has_value());
+      EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+    }
+  }
+}
+
+// A hull made from a model's vertices: the points inside it and on its faces and edges add
+// nothing to its shape, whatever their number, and the corners all count.
+TEST_F(QueryTest, HullOfManyPointsIsTheHullOfItsCorners) {
+  std::vector<Vector3> points;
+  for (float x : {-1.f, 1.f})
+    for (float y : {-1.f, 1.f})
+      for (float z : {-1.f, 1.f}) points.push_back({x, y, z});
+  // A tip on the top face, and a crowd inside and on the faces (before, between and after the
+  // corners).
+  points.insert(points.begin() + 3, {0, 2, 0});
+  for (int i = 0; i < 400; ++i) {
+    const float a = static_cast<float>(i % 21) / 10.0f - 1.0f, b = static_cast<float>(i % 17) / 8.0f - 1.0f;
+    points.push_back(i % 2 ? Vector3(a * 0.9f, b * 0.9f, 0.3f) : Vector3(a, b, 1.0f));
+  }
+  GameObject* part = GameObject::Create("car");
+  part->transform()->SetPosition({0, 0, 10});
+  part->transform()->SetLocalScale({2, 1, 1});
+  auto* mesh = part->AddComponent<MeshCollider>();
+  mesh->SetConvex(true);
+  mesh->SetConvexPoints(points);
+  EXPECT_NEAR(physics().Raycast(Ray({0, 0, 0}, {0, 0, 1}))->distance, 9.0f, 0.02f);
+  EXPECT_NEAR(physics().Raycast(Ray({0, 10, 10}, {0, -1, 0}))->distance, 8.0f, 0.02f);  // the tip
+  EXPECT_NEAR(physics().Raycast(Ray({-10, 0.5f, 10}, {1, 0, 0}))->distance, 8.0f, 0.02f);  // scaled by 2
+  EXPECT_NEAR(physics().Raycast(Ray({0, -10, 10}, {0, 1, 0}))->distance, 9.0f, 0.02f);
+}
+
 TEST_F(QueryTest, ShapesOfEveryKindAreHit) {
   GameObject* ball = GameObject::Create("ball");
   ball->transform()->SetPosition({0, 0, 5});
