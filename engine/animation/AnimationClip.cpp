@@ -89,11 +89,9 @@ nlohmann::json ScalarLike(const nlohmann::json& current, float v) {
 // the values the field's JSON form would carry, without building that form for every curve of
 // every animator each frame. False when the curve is not one of these (its field then takes it).
 bool WriteLocalPose(Component& c, const CurveBinding& b, const std::vector<float>& v) {
-  if (c.Type() != &TypeRegistry::Info<Transform>()) return false;
+  if (b.pose == CurveBinding::Pose::None || c.Type() != &TypeRegistry::Info<Transform>()) return false;
   auto& t = static_cast<Transform&>(c);
-  const bool position = b.property == "localPosition", euler = b.property == "localEulerAngles",
-             scale = b.property == "localScale";
-  if (!position && !euler && !scale) return false;
+  const bool position = b.pose == CurveBinding::Pose::Position, euler = b.pose == CurveBinding::Pose::Euler;
   Vector3 value = position ? t.localPosition() : euler ? t.localEulerAngles() : t.localScale();
   if (b.component >= 0 && b.component < 3 && !v.empty())
     value[b.component] = v[0];
@@ -109,6 +107,10 @@ bool WriteLocalPose(Component& c, const CurveBinding& b, const std::vector<float
 }  // namespace
 
 void AnimationClip::AddBinding(CurveBinding b) {
+  b.pose = b.property == "localPosition"      ? CurveBinding::Pose::Position
+           : b.property == "localEulerAngles" ? CurveBinding::Pose::Euler
+           : b.property == "localScale"       ? CurveBinding::Pose::Scale
+                                              : CurveBinding::Pose::None;
   length_ = std::max(length_, b.curve.endTime());
   bindings_.push_back(std::move(b));
   warned_.assign(bindings_.size(), false);
@@ -166,6 +168,7 @@ float AnimationClip::LocalTime(double t) const {
 void AnimationClip::Sample(GameObject* root, double time) const {
   if (!root) return;
   const float local = LocalTime(time);
+  std::vector<float> v;  // each curve's value, in one buffer
   for (size_t i = 0; i < bindings_.size(); ++i) {
     const CurveBinding& b = bindings_[i];
     auto warn = [&](const std::string& why) {
@@ -184,7 +187,7 @@ void AnimationClip::Sample(GameObject* root, double time) const {
       }
       target = t->gameObject();
     }
-    const std::vector<float> v = b.curve.Evaluate(local);
+    b.curve.EvaluateInto(local, v);
     if (b.type == "GameObject") {
       if (b.property == "active")
         target->SetActive(v[0] >= 0.5f);

@@ -12,6 +12,7 @@
 //                    "keys": [{"t": 0, "v": [0, 0, 0]}, {"t": 1, "v": [0, 1, 0]}],
 //                    "interpolation": "linear"}],
 //        "events": [{"time": 0.5, "function": "ShootFinish", "arg": 3}]}
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -33,6 +34,9 @@ struct CurveBinding {
   int component = -1;    // which number of a vector field, or -1 for the whole value
   CurveValueKind kind = CurveValueKind::Number;
   AnimationCurve curve;
+  // Which part of a transform's local pose the property names, if any (set when the clip takes
+  // the binding, so a frame compares no names).
+  enum class Pose : uint8_t { None, Position, Euler, Scale } pose = Pose::None;
 };
 
 struct AnimationEvent {

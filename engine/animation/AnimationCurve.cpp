@@ -24,18 +24,35 @@ void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
 }
 
 std::vector<float> AnimationCurve::Evaluate(float time) const {
-  if (keys_.empty()) return {};
-  if (time <= keys_.front().time) return keys_.front().value;
-  if (time >= keys_.back().time) return keys_.back().value;
+  std::vector<float> out;
+  EvaluateInto(time, out);
+  return out;
+}
+
+void AnimationCurve::EvaluateInto(float time, std::vector<float>& out) const {
+  if (keys_.empty()) {
+    out.clear();
+    return;
+  }
+  if (time <= keys_.front().time) {
+    out.assign(keys_.front().value.begin(), keys_.front().value.end());
+    return;
+  }
+  if (time >= keys_.back().time) {
+    out.assign(keys_.back().value.begin(), keys_.back().value.end());
+    return;
+  }
   const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
                                      [](float t, const Keyframe& k) { return t < k.time; });
   const Keyframe& b = *next;
   const Keyframe& a = *(next - 1);
-  if (interpolation_ == CurveInterpolation::Constant || b.time <= a.time) return a.value;
+  if (interpolation_ == CurveInterpolation::Constant || b.time <= a.time) {
+    out.assign(a.value.begin(), a.value.end());
+    return;
+  }
   const float f = (time - a.time) / (b.time - a.time);
-  std::vector<float> out(a.value.size());
+  out.resize(a.value.size());
   for (size_t i = 0; i < out.size(); ++i) out[i] = a.value[i] + (b.value[i] - a.value[i]) * f;
-  return out;
 }
 
 float AnimationCurve::EvaluateScalar(float time) const {

@@ -27,6 +27,8 @@ class AnimationCurve {
   float endTime() const { return keys_.empty() ? 0 : keys_.back().time; }
 
   std::vector<float> Evaluate(float time) const;
+  // The same into `out` (its room kept from call to call).
+  void EvaluateInto(float time, std::vector<float>& out) const;
   float EvaluateScalar(float time) const;
 
  private:
