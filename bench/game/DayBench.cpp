@@ -74,11 +74,12 @@ void BM_Day(benchmark::State& state, int day) {
   state.counters["frames"] = static_cast<double>(frames) / runs;
 }
 
-// A day of cars (plate, photo, trunk, contraband), the crusher's stand-alone day, and a day of
-// cars whose last driver is searched with the lens.
+// A day of cars (plate, photo, trunk, contraband), the crusher's stand-alone day, a day of cars
+// whose last driver is searched with the lens, and one whose last trunk holds a bomb.
 BENCHMARK_CAPTURE(BM_Day, 3_cars, 3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_Day, 6_break_car, 6)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_Day, 4_search, 4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Day, 15_bomb, 15)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -168,7 +168,8 @@ struct PhysicsWorld::Impl {
       if (e->moving()) e->object->activate(true);
   }
 
-  void SyncAlone(Collider& c, Kind kind);
+  // `rider`: the collider's attached rigidbody, for a trigger (which rides on it).
+  void SyncAlone(Collider& c, Kind kind, Rigidbody* rider);
   void WakeAround(const btCollisionObject& object);
   void SyncBody(PhysicsWorld& owner, Rigidbody& rb, const std::vector<Collider*>& wanted);
   void ApplySettings(PhysicsWorld& owner, Entry& e, Rigidbody& rb);
@@ -272,7 +273,12 @@ void PhysicsWorld::SyncTransforms() {
     std::vector<Collider*> colliders;
   };
   std::map<uint64_t, Wanted> wantedBodies;
-  std::vector<std::pair<Collider*, Impl::Kind>> wantedAlone;
+  struct Alone {
+    Collider* collider;
+    Impl::Kind kind;
+    Rigidbody* rider;  // a trigger's attached rigidbody
+  };
+  std::vector<Alone> wantedAlone;
 
   std::erase_if(m.bodies, [&](const Handle<Rigidbody>& h) {
     Rigidbody* rb = h.Get();
@@ -293,19 +299,19 @@ void PhysicsWorld::SyncTransforms() {
     Rigidbody* rb = c->isCharacter() ? nullptr : c->attachedRigidbody();
     auto it = rb ? wantedBodies.find(Pack(rb)) : wantedBodies.end();
     if (c->isCharacter())
-      wantedAlone.emplace_back(c, Impl::Kind::Character);
+      wantedAlone.push_back({c, Impl::Kind::Character, nullptr});
     else if (c->isTrigger())
-      wantedAlone.emplace_back(c, Impl::Kind::Trigger);
+      wantedAlone.push_back({c, Impl::Kind::Trigger, rb});
     else if (it != wantedBodies.end())
       it->second.colliders.push_back(c);
     else
-      wantedAlone.emplace_back(c, Impl::Kind::Static);
+      wantedAlone.push_back({c, Impl::Kind::Static, nullptr});
     return false;
   });
 
   // Drop what is no longer wanted (destroyed, disabled, moved to another body, changed kind).
   std::map<uint64_t, Impl::Kind> aloneKinds;
-  for (auto& [c, kind] : wantedAlone) aloneKinds[Pack(c)] = kind;
+  for (const Alone& a : wantedAlone) aloneKinds[Pack(a.collider)] = a.kind;
   bool removed = false;
   for (auto it = m.entries.begin(); it != m.entries.end();) {
     Impl::Entry& e = *it->second;
@@ -332,7 +338,7 @@ void PhysicsWorld::SyncTransforms() {
     for (auto& [key, e] : m.entries) m.RemoveFromWorld(*e);
     removed = true;  // and wake everyone: what held a sleeping body may no longer
   }
-  for (auto& [c, kind] : wantedAlone) m.SyncAlone(*c, kind);
+  for (const Alone& a : wantedAlone) m.SyncAlone(*a.collider, a.kind, a.rider);
   for (auto& [key, wanted] : wantedBodies) m.SyncBody(*this, *wanted.body, wanted.colliders);
   if (removed) m.WakeAll();
 }
@@ -341,11 +347,10 @@ void PhysicsWorld::SyncTransforms() {
 
 namespace engine {
 
-void PhysicsWorld::Impl::SyncAlone(Collider& c, Kind kind) {
+void PhysicsWorld::Impl::SyncAlone(Collider& c, Kind kind, Rigidbody* rider) {
   const uint64_t key = Pack(&c);
   const uint64_t stamp = c.transform()->worldPoseStamp();
   const int layer = ValidLayer(c.gameObject()->layer());
-  Rigidbody* rider = kind == Kind::Trigger ? c.attachedRigidbody() : nullptr;
   // Most colliders (the road, the buildings, the cars waiting) stand still: when neither the pose
   // nor the shape, the layer or the body ridden changed since the object was placed, it stays.
   if (auto found = entries.find(key); found != entries.end() && found->second->object) {
