@@ -186,9 +186,9 @@ TEST_F(TimelineDay, ChecksKeepTheirStampAndBringTheDecisionButtonsAfterEachSlide
 }
 
 // What the camera shows at the two card bands, on both scripted days: the driver's face and the
-// car's plate stand in the picture, the officer out of it (she once stood right in front of the
-// camera), and the card's plate is the car's.
-TEST_F(TimelineDay, TheCardBandsShowTheDriverAndThePlateWithTheOfficerOutOfTheWay) {
+// car's plate stand in the picture above the card, the officer out of the picture (she once stood
+// right in front of the camera), and the card's plate is the car's.
+TEST_F(TimelineDay, TheCardBandsShowTheDriverAndThePlateAboveTheCardWithTheOfficerOutOfTheWay) {
   for (int level : {Map1Level, Map2Level}) {
     ReachTheCheck(level);
     engine::GameObject* map = game::GameManger::level.Get();
@@ -201,6 +201,8 @@ TEST_F(TimelineDay, TheCardBandsShowTheDriverAndThePlateWithTheOfficerOutOfTheWa
       EXPECT_NE(t, nullptr) << level << " " << path;
       return t ? engine::Camera::main()->WorldToViewportPoint(t->position()) : engine::Vector3{-1, -1, -1};
     };
+    // The card's top edge stands at the screen's middle.
+    const auto aboveTheCard = [](engine::Vector3 v) { return v.z > 0 && v.x > 0.05f && v.x < 0.95f && v.y > 0.5f && v.y < 1; };
     const auto inThePicture = [](engine::Vector3 v) { return v.z > 0 && v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1; };
     const std::string head = "/model/hips/spine/head";
     struct Band {
@@ -209,7 +211,7 @@ TEST_F(TimelineDay, TheCardBandsShowTheDriverAndThePlateWithTheOfficerOutOfTheWa
     };
     for (const Band& b : {Band{0.5f, driver + head}, Band{0.05f, "carRig/car/model/IDF"}}) {
       Drag(slider, b.value);
-      EXPECT_TRUE(inThePicture(at(b.sight))) << level << " " << b.sight;
+      EXPECT_TRUE(aboveTheCard(at(b.sight))) << level << " " << b.sight;
       EXPECT_FALSE(inThePicture(at("officer" + head))) << level << " at " << b.value;
     }
     engine::Transform* plate = map->transform()->Find("carRig/car/model/IDF");
