@@ -120,10 +120,19 @@ class Game:
             self.proc.stdin.flush()
         except (BrokenPipeError, OSError):
             raise GameDied("the game had ended")
-        try:
-            reply = self.replies.get(timeout=self.reply_timeout)
-        except queue.Empty:
-            raise GameDied("no reply in %g s" % self.reply_timeout)
+        # A game that stopped answering: it has spent reply_timeout seconds of processor time on
+        # one request (a loaded machine slows a game down but does not make it use more), or ten
+        # times that in wall time.
+        cpu_start, wall_start = self.cpu_seconds(), time.time()
+        while True:
+            try:
+                reply = self.replies.get(timeout=1.0)
+                break
+            except queue.Empty:
+                cpu = self.cpu_seconds() - cpu_start
+                if cpu >= self.reply_timeout or time.time() - wall_start >= 10 * self.reply_timeout:
+                    raise GameDied("no reply after %.0f s of processor time (%.0f s wall)"
+                                   % (cpu, time.time() - wall_start))
         if reply is None:
             raise GameDied("the game ended")
         reply = json.loads(reply)
@@ -131,6 +140,15 @@ class Game:
         if reply.get("ok") and isinstance(result, dict) and "time" in result:
             self.time = result["time"]
         return reply
+
+    def cpu_seconds(self):
+        """The processor time the game has used, or the wall clock where /proc cannot tell."""
+        try:
+            with open("/proc/%d/stat" % self.proc.pid) as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+        except (OSError, ValueError, IndexError):
+            return time.time()
 
     def result(self, line, default=None):
         reply = self.ask(line)
@@ -168,6 +186,10 @@ class Game:
             if at >= 0:
                 return text[max(0, at - 200):at + 3000]
         return ""
+
+
+def quote(path):
+    return '"%s"' % path.replace("\\", "\\\\").replace('"', '\\"') if " " in path or '"' in path else path
 
 
 def paths(found):
@@ -228,9 +250,13 @@ class Monkey:
     def observe(self, game):
         buttons = paths(game.result("find type Button"))
         sliders = paths(game.result("find type Slider"))
-        glowing = paths(game.result("find type OutlineHighlight"))
+        # Outlines that are switched on: what the day invites a tap on (a trunk door in reach).
+        glowing = [path for path in paths(game.result("find type OutlineHighlight"))
+                   if game.result("get %s OutlineHighlight.enabled" % quote(path))]
         colliders = paths(game.result("find type Collider"))
-        texts = paths(game.result("find type Text"))
+        # What the texts say, not only which are shown: a bar's percentage or a counter is how
+        # many games show that the player is getting somewhere.
+        texts = [(path, game.result("get %s Text.text" % quote(path))) for path in paths(game.result("find type Text"))]
         state = game.result("sdk state", {}) or {}
         ad = (state.get("ads") or {}).get("onScreen")
         return buttons, sliders, glowing, colliders, texts, ad
@@ -247,6 +273,11 @@ class Monkey:
     def pixel(self):
         return "%d,%d" % (self.rng.randrange(SCREEN_W), self.rng.randrange(SCREEN_H))
 
+    def slider_spot(self):
+        if self.rng.random() < 0.5:
+            return self.rng.choice([0.0, 0.03, 0.08, 0.5, 0.92, 0.97, 1.0])
+        return self.rng.random()
+
     def act(self, game, seen):
         """One random action on what `seen` shows."""
         buttons, sliders, glowing, colliders, _, ad = seen
@@ -258,25 +289,28 @@ class Monkey:
             return
         roll = rng.random()
         if roll < 0.35 and buttons:
-            game.ask("tap " + rng.choice(buttons))
+            game.ask("tap " + quote(rng.choice(buttons)))
         elif roll < 0.47 and (glowing or colliders):
             pool = glowing if glowing and rng.random() < 0.7 else colliders
-            game.ask("tap " + rng.choice(pool or glowing))
+            game.ask("tap " + quote(rng.choice(pool or glowing)))
         elif roll < 0.55:
             x, y = self.pixel().split(",")
             game.ask("press %s %s" % (x, y))
             game.ask("release %s %s" % (x, y))
         elif roll < 0.63:
-            src = rng.choice(colliders + glowing) if (colliders or glowing) and rng.random() < 0.3 else self.pixel()
+            src = quote(rng.choice(colliders + glowing)) if (colliders or glowing) and rng.random() < 0.3 else self.pixel()
             game.ask("drag %s %s %d" % (src, self.pixel(), rng.randint(2, 40)))
         elif roll < 0.69 and sliders:
+            # Players slide to the ends and the middle as often as anywhere else.
             s = rng.choice(sliders)
-            game.ask("drag %s@%.2f,0.5 %s@%.2f,0.5 %d" % (s, rng.random(), s, rng.random(), rng.randint(3, 40)))
+            ends = [self.slider_spot() for _ in range(2)]
+            game.ask("drag %s %s %d" % (quote("%s@%.2f,0.5" % (s, ends[0])), quote("%s@%.2f,0.5" % (s, ends[1])),
+                                        rng.randint(3, 40)))
         elif roll < 0.76:
             # A hold: a finger down for a while, perhaps wandering, then up.
             target = rng.choice(buttons + glowing) if (buttons or glowing) and rng.random() < 0.5 else None
             if target:
-                game.ask("drag %s %s %d" % (target, target, rng.randint(20, 240)))
+                game.ask("drag %s %s %d" % (quote(target), quote(target), rng.randint(20, 240)))
             else:
                 x, y = rng.randrange(SCREEN_W), rng.randrange(SCREEN_H)
                 game.ask("press %d %d" % (x, y))
@@ -292,7 +326,7 @@ class Monkey:
         elif ad is not None:
             game.ask("sdk " + rng.choice(["complete", "close", "fail 1"]))
         elif buttons:
-            game.ask("tap " + rng.choice(buttons))
+            game.ask("tap " + quote(rng.choice(buttons)))
         else:
             game.ask("wait 0.5")
 
@@ -460,8 +494,8 @@ def main():
                    help="chance that a new session starts over a save at a random day")
     p.add_argument("--out", default=os.path.join(tempfile.gettempdir(), "checkpoint-monkey"),
                    help="where the transcripts of soft locks and crashes go")
-    p.add_argument("--reply-timeout", type=float, default=180.0,
-                   help="wall seconds without a reply that mean the game stopped answering")
+    p.add_argument("--reply-timeout", type=float, default=120.0,
+                   help="seconds of processor time spent on one request that mean the game stopped answering")
     p.add_argument("--profile", action="store_true", help="the wall time spent in each verb")
     p.add_argument("--quiet", action="store_true", help="only the findings and the last lines")
     p.add_argument("--replay", help="play a transcript again instead")

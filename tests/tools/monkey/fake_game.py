@@ -6,13 +6,12 @@ player's own tests. FAKE_GAME picks how it behaves:
   stuck    one screen that no input changes (a soft lock)
   died     the process ends without a word after FAKE_AFTER requests
   asan     a sanitizer report on stderr and exit 1 after FAKE_AFTER requests
-  hang     stops answering after FAKE_AFTER requests
+  hang     spins without answering after FAKE_AFTER requests
   leak     plays like alive, then reports a leak when it quits
 """
 import json
 import os
 import sys
-import time
 
 mode = os.environ.get("FAKE_GAME", "alive")
 after = int(os.environ.get("FAKE_AFTER", "40"))
@@ -49,7 +48,8 @@ for line in sys.stdin:
             sys.stderr.write("==1==ERROR: AddressSanitizer: heap-use-after-free on address 0x1\n")
             sys.stderr.flush()
             os._exit(1)
-        time.sleep(3600)
+        while True:  # an endless loop in the game
+            pass
     verb = words[0]
     if verb == "quit":
         reply()

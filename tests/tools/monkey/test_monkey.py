@@ -62,7 +62,7 @@ class MonkeyTest(unittest.TestCase):
 
     def test_each_kind_of_crash_is_found_and_replays(self):
         for mode, why in (("died", "the game ended"), ("asan", "heap-use-after-free"),
-                          ("hang", "no reply in 3 s"), ("leak", "LeakSanitizer")):
+                          ("hang", "no reply after"), ("leak", "LeakSanitizer")):
             with self.subTest(mode=mode):
                 done, transcripts = run_monkey(mode, minutes=0.5)
                 locks, crashes = counts(done.stdout)
