@@ -37,6 +37,8 @@ class Component : public Object {
   // True when the component's class keeps Component's empty Start, Update and LateUpdate, so the
   // frame need not visit it (ENGINE_COMPONENT answers it for its class).
   virtual bool HasNoFrameCalls() const { return false; }
+  // Type() as read once when the component joined its object (null before that).
+  const TypeInfo* typeOnObject() const { return type_; }
   std::string TypeName() const;
 
   // Routines run on the engine's routine runner and end when this component's object is
@@ -93,11 +95,15 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
-  void Attach(GameObject* owner) { gameObject_ = owner; }
+  void Attach(GameObject* owner) {
+    gameObject_ = owner;
+    type_ = Type();
+  }
   void RunAwake();
   void RefreshEnabledState();  // calls OnEnable/OnDisable when the effective state changed
 
   GameObject* gameObject_ = nullptr;  // the owner outlives its components
+  const TypeInfo* type_ = nullptr;
   std::vector<Connection> connections_;
   bool enabled_ = true;
   bool awoken_ = false;
