@@ -54,7 +54,7 @@ const RunnerDay kDays[] = {
     {"FirstAidDay8", 1008, 0, 200, {"first aid"}},
     {"CarFireDay21", 1021, 0, 250, {"car fire"}},
     {"SnipeBonusMap2007", 1038, 2007, 150, {"snipe"}},
-    {"ChaseDay14RunnerAlone", 1014, 0, 100, {"chase"}, true},
+    {"ChaseDay14", 1014, 0, 250, {"code case", "chase"}},
 };
 
 TEST_P(RunnersPlay, WonWithEveryDecisionRight) { Check(GetParam()); }
