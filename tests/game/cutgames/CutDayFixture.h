@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../day/DayFixture.h"
+#include "CarCutPlay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/render/Camera.h"
@@ -23,10 +24,7 @@ class CutDayTest : public DayTest {
     Wait(0.6);  // the card slides in
   }
 
-  static engine::Vector2 ScreenOf(const engine::Vector3& world) {
-    const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
-    return {s.x, s.y};
-  }
+  static engine::Vector2 ScreenOf(const engine::Vector3& world) { return carcut_test::ScreenOf(world); }
   static engine::Vector2 ScreenOf(engine::GameObject* uiNode) {
     engine::Canvas::ForceUpdateCanvases();
     return engine::UiQueries::TapPoint(*uiNode).value_or(engine::Vector2(0, 0));
@@ -38,10 +36,7 @@ class CutDayTest : public DayTest {
   }
   // A finger's swipe of `length` pixels through `middle` along `dir`, over a few frames.
   void Swipe(engine::Vector2 middle, engine::Vector2 dir, float length = 360) {
-    const engine::Vector2 d = dir / std::sqrt(dir.x * dir.x + dir.y * dir.y) * (length / 2);
-    Press(middle - d);
-    for (int i = 1; i <= 4; ++i) Driver().Move(middle - d + d * (i / 2.0f));
-    Driver().Release(middle + d);
+    carcut_test::Swipe(Driver(), middle, dir, length);
   }
   void Press(engine::Vector2 at) { Driver().Press(at); }
   int Heard(const std::string& clip) {
