@@ -42,4 +42,20 @@ INSTANTIATE_TEST_SUITE_P(Days, HoodAndCutPlay,
                                            HoodOrCutDay{32, "+300", {"refuel", "engine repair"}}),
                          [](const auto& info) { return "Day" + std::to_string(info.param.day); });
 
+// The car-repair bonus map, taken by the acceleration video after day 26 (the car-repair kit is
+// the tool under way, none of it booked yet): a refuel and an engine repair, a car each, then the
+// arrest on the different plate.
+TEST_F(HoodAndCutPlay, TheCarRepairBonusMapFollowsTheAcceleratedDay) {
+  Launch([] {
+    game::UserData::FinishLevel(1026);
+    game::UserData::SetGetDaybonusDate();
+    game::UserData::unlockItem.SetValue(7);
+    game::UserData::unlockItemProgress.SetValue(0.0f);
+  });
+  takeAcceleration = [](int day) { return day == 26; };
+  const DayPlayed before = PlayTheDayThatIsUp();
+  ASSERT_TRUE(before.won) << Line(before);
+  ExpectWon(PlayTheDayThatIsUp(), 2006, "+250", {"refuel", "engine repair"});
+}
+
 }  // namespace

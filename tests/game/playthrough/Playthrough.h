@@ -14,6 +14,7 @@
 
 #include "../day/DayFixture.h"
 #include "GamePlayers.h"
+#include "engine/input/Input.h"
 #include "game/core/LevelTemplate.h"
 #include "game/core/UserData.h"
 
@@ -161,6 +162,11 @@ class Playthrough : public DayTest {
         [this, accelerate] {
           game::GameResult* r = Result();
           if (!r) return true;
+          // The acceleration video takes every touch until it closes.
+          if (Eng().input().pointerCovered()) {
+            Wait(0.25);
+            return false;
+          }
           if (accelerate && Usable(r->vqAccelerate())) {
             Tap(r->vqAccelerate());
             Wait(0.25);
