@@ -4,6 +4,7 @@
 // slots and the decision buttons come back 1 s after the last piece.
 #include <gtest/gtest.h>
 
+#include "CarCutPlay.h"
 #include "CutDayFixture.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"

@@ -1,12 +1,11 @@
 #pragma once
 // A player's car cut, once the cut button has opened it: each panel, as the camera shows it, cut
 // by a swipe along its yellow line as it lies on the screen, then every piece that shows inside
-// it tapped into the row of slots, until the screen closes. The swipe goes through the driver,
-// frame by frame, as a finger makes it.
-#include <cmath>
+// it tapped into the row of slots, until the screen closes.
+#include <algorithm>
 
 #include "../day/DayFixture.h"
-#include "engine/render/Camera.h"
+#include "Swipes.h"
 #include "game/level/scene/Car.h"
 #include "game/level/scene/Map.h"
 #include "game/minigames/carcut/CarCutItem.h"
@@ -14,19 +13,6 @@
 #include "game/minigames/carcut/Scratch.h"
 
 namespace carcut_test {
-
-inline engine::Vector2 ScreenOf(const engine::Vector3& world) {
-  const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
-  return {s.x, s.y};
-}
-
-// A finger's swipe of `length` pixels through `middle` along `dir`, over a few frames.
-inline void Swipe(engine::AutomationDriver& driver, engine::Vector2 middle, engine::Vector2 dir, float length = 360) {
-  const engine::Vector2 d = dir / std::sqrt(dir.x * dir.x + dir.y * dir.y) * (length / 2);
-  driver.Press(middle - d);
-  for (int i = 1; i <= 4; ++i) driver.Move(middle - d + d * (i / 2.0f));
-  driver.Release(middle + d);
-}
 
 // The panel whose cut line shows, waiting for its swipe.
 inline game::Scratch* PanelToCut() {
@@ -56,8 +42,9 @@ inline bool CutTheCarOpen(DayTest& t, double seconds = 40) {
         if (game::CarCutItem* piece = PieceShowing()) {
           t.Tap(piece->gameObject());
         } else if (game::Scratch* panel = PanelToCut(); panel && panel->IsShow) {
-          const engine::Vector2 a = ScreenOf(panel->pos1->position()), b = ScreenOf(panel->pos2->position());
-          if (glm::length(b - a) > 1) Swipe(t.Driver(), (a + b) / 2.0f, b - a, std::max(240.0f, glm::length(b - a)));
+          const engine::Vector2 a = cut_test::ScreenOf(panel->pos1->position());
+          const engine::Vector2 b = cut_test::ScreenOf(panel->pos2->position());
+          if (glm::length(b - a) > 1) cut_test::Swipe(t.Driver(), (a + b) / 2.0f, b - a, std::max(240.0f, glm::length(b - a)));
         }
         t.Wait(0.2);
         return false;

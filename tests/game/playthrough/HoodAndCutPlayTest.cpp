@@ -39,7 +39,10 @@ TEST_P(HoodAndCutPlay, TheDayIsWonThroughItsGames) {
 
 INSTANTIATE_TEST_SUITE_P(Days, HoodAndCutPlay,
                          ::testing::Values(HoodOrCutDay{17, "+300", {"car cut"}},
-                                           HoodOrCutDay{32, "+300", {"refuel", "engine repair"}}),
+                                           HoodOrCutDay{29, "+350", {"code case", "car cut"}},
+                                           HoodOrCutDay{32, "+300", {"refuel", "engine repair"}},
+                                           HoodOrCutDay{33, "+350", {"refuel", "engine repair", "code case", "refuel", "search"}},
+                                           HoodOrCutDay{41, "+370", {"refuel", "code case", "car cut"}}),
                          [](const auto& info) { return "Day" + std::to_string(info.param.day); });
 
 // The car-repair bonus map, taken by the acceleration video after day 26 (the car-repair kit is
