@@ -14,7 +14,6 @@
 
 #include "../day/DayFixture.h"
 #include "GamePlayers.h"
-#include "engine/input/Input.h"
 #include "game/core/LevelTemplate.h"
 #include "game/core/UserData.h"
 
@@ -162,8 +161,7 @@ class Playthrough : public DayTest {
         [this, accelerate] {
           game::GameResult* r = Result();
           if (!r) return true;
-          // The acceleration video takes every touch until it closes.
-          if (Eng().input().pointerCovered()) {
+          if (Eng().input().pointerCovered()) {  // the video plays to its end
             Wait(0.25);
             return false;
           }
