@@ -196,7 +196,8 @@ SCAN_POOLS = {
 
 # Regular days, maps 1-42, in the order they are first played. Where the plan left the innocent
 # mix open (maps 41-52) the payout is what the written mix pays; map 35's cut over three panels
-# needs the van, the only car with three.
+# needs the van, the only car with three. A car with nothing put in its trunk still opens it
+# empty, which passes: a hood car's m counts that trunk too, so that its hood is needed.
 MAPS = {
     1: day("W I m1 onlyR say=131001", "M G pl! say=131002", pay=200),
     2: day("W I m3 T:h2 newhelp", "M I m2 T:e", "W G ph!", pay=250),
@@ -227,24 +228,24 @@ MAPS = {
             wanted=(141003, "W", 3), pay=350),
     26: day("W I m2 say=131027,131028", "M I m3 T:h2", "W I m2 head=4", "M I m3 T:cc", "M G WNT head=4 T:x1",
             wanted=(141004, "M", 4), pay=350),
-    27: day("W I m3 H:r ac=131030", "M I m2", "M I m3 H:e say=131029 ac=131030", "W G fake", pay=300),
-    28: day("M I m4 H:re T:h2", "W I m2", "M I m3 T:cc", "W I m3 H:r", "M G ph! S:2,6,4", pay=350),
-    29: day("W I m3 H:e", "M I m3 T:h2", "W I ufo m2", "M I m3 T:cc", "M G pl! tip100 say=131018 T:bomb", pay=450),
+    27: day("W I m4 H:r ac=131030", "M I m2", "M I m4 H:e say=131029 ac=131030", "W G fake", pay=300),
+    28: day("M I m4 H:re T:h2", "W I m2", "M I m3 T:cc", "W I m4 H:r", "M G ph! S:2,6,4", pay=350),
+    29: day("W I m4 H:e", "M I m3 T:h2", "W I ufo m2", "M I m3 T:cc", "M G pl! tip100 say=131018 T:bomb", pay=450),
     30: day("M I m2 story say=131026 ac=131015", parked=2, story=True, pay=150),
     31: day("M I m2", "W I m4 H:re T:h2", "M I boar m2", "W I m3 T:cc", "W G WNT head=5 name=121101 T:hostM",
             wanted=(141003, "W", 5), pay=350),
-    32: day("W I m2", "M I m3 T:h2", "W I m3 H:r", "M G pl! snp say=131031 ac=131013", pay=250),
-    33: day("M I m2 tip30", "W I m3 T:cc", "M I m3 H:e", "W I ufo m2", "M G WNT head=6 run3",
+    32: day("W I m2", "M I m3 T:h2", "W I m4 H:r", "M G pl! snp say=131031 ac=131013", pay=250),
+    33: day("M I m2 tip30", "W I m3 T:cc", "M I m4 H:e", "W I ufo m2", "M G WNT head=6 run3",
             wanted=(141004, "M", 6), pay=330),
     34: day("W I m4 H:re T:h2", "M I m2", "W I van m3 T:cc", "M I boar m2", "M G m0 T:gun3", pay=300),
-    35: day("W I m3 H:r", "M I m3 T:cc", "W I m2 tip20", "M I van m3 T:h3", "M G van WNT head=7 C:3/4,7,2",
+    35: day("W I m4 H:r", "M I m3 T:cc", "W I m2 tip20", "M I van m3 T:h3", "M G van WNT head=7 C:3/4,7,2",
             wanted=(141002, "M", 7), pay=370),
-    36: day("M I m3 H:r", "W I m3 T:cc", "M I van m3 T:h3", "W I m2 tip20", "W N fire", pay=320),
+    36: day("M I m4 H:r", "W I m3 T:cc", "M I van m3 T:h3", "W I m2 tip20", "W N fire", pay=320),
     37: scan(1, 60, 3, SCAN_POOLS[1]),
     38: day("W I m4 H:re T:h2", "M I m3 T:cc", "W I m2 tip30", "M I ufo m2", "M G WNT head=8 snp",
             wanted=(141001, "M", 8), pay=330),
     39: day("W I m3 T:cc", "M I m4 H:re T:h2", "W I m2", "M I ufo m2", "M G m0 T:bomb", pay=350),
-    40: day("M I m3 H:e", "W I van m3 T:cc", "M I boar m2", "W I m2 tip20", "W G fake S:8,5", pay=370),
+    40: day("M I m4 H:e", "W I van m3 T:cc", "M I boar m2", "W I m2 tip20", "W G fake S:8,5", pay=370),
     41: day("M I m4 H:re T:h2", "W I m3 T:cc", "M I van m3 T:h3", "W I m2 tip30", "M I boar m2",
             "W G WNT head=9 name=121101 run3", wanted=(141003, "W", 9), pay=380),
     42: day("W I m4 H:re T:h2", "M I m3 T:cc", "W I van m3 T:h3", "M I m2 tip30", "W I boar m2", "M G m0 T:hostW",
@@ -287,7 +288,7 @@ BONUS = {
     2002: day("M I m2", "M G m0 T:gun2", pay=150),
     2003: day("W I m3 T:h2", "M G m0 T:hostW", pay=200),
     2004: day("M I m2", "W N fire", pay=150),
-    2006: day("W I m3 H:r", "M I m3 H:e", "M G pl!", pay=250),
+    2006: day("W I m4 H:r", "M I m4 H:e", "M G pl!", pay=250),
     2007: day("W I m2", "M G pl! snp", pay=150),
     2008: scan(1, 60, 3, SCAN_POOLS[1]),
 }

@@ -35,7 +35,7 @@ class BrokenDays(unittest.TestCase):
     # (what is wrong, the day, the rule its fault names)
     CASES = [
         ("guilty car with no button source", day("W I m2", "M G m0"), "C1"),
-        ("m above the passable checks", day("W I m3", "M G pl!"), "C1"),
+        ("m above the passable checks", day("W I m4", "M G pl!"), "C1"),
         ("m above the checks of a boar rider", day("M I boar m3", "M G pl!"), "C1"),
         ("innocent with a red cue", day("W I m2 ph!", "M G pl!"), "C2"),
         ("wanted driver with a different photo", day("W I m2", "M G WNT ph! head=4", wanted=(141004, "M", 4)), "C3"),
@@ -86,6 +86,10 @@ class BrokenDays(unittest.TestCase):
     def test_a_sound_day_passes(self):
         self.assertEqual(faults_of(day("W I m3 T:h2", "M I van m4 H:re T:cc", "W G WNT head=3 name=121101 T:hostM",
                                        wanted=(141003, "W", 3), pay=250)), [])
+
+    def test_a_trunk_with_nothing_put_in_it_is_a_passable_check(self):
+        # It opens empty, and an empty trunk passes: plate, photo and trunk make three.
+        self.assertEqual(faults_of(day("W I m3", "M G pl!", pay=200)), [])
 
     def test_unknown_shorthand_is_refused(self):
         self.assertTrue(any("unknown token" in f for f in faults_of(day("W I m2 sunroof"))))

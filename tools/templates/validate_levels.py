@@ -67,8 +67,9 @@ def passable_checks(c):
     n += card and not c["plate_differs"]
     n += card and not c["photo_differs"]
     t = c["trunk"]
-    n += bool(has_trunk and t and (t["kind"] == "empty" or (t["kind"] == "items" and not t["contraband"])
-                                  or (t["kind"] == "case" and not t["contraband"])))
+    # A trunk with nothing put in it opens empty, and an empty trunk passes.
+    n += bool(has_trunk and (not t or t["kind"] == "empty" or (t["kind"] == "items" and not t["contraband"])
+                             or (t["kind"] == "case" and not t["contraband"])))
     n += bool(has_hood and c["hood"])
     return n
 

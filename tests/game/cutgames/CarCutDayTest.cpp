@@ -4,6 +4,7 @@
 // slots and the decision buttons come back 1 s after the last piece.
 #include <gtest/gtest.h>
 
+#include "CarCutPlay.h"
 #include "CutDayFixture.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -152,14 +153,8 @@ TEST_F(CarCutDay, EveryCutDayOfThePlanPlaysToItsWin) {
     OpenTheCut();
     ASSERT_EQ(Map::NowCar()->carcutList.size(), c.panels);
     ASSERT_EQ(CarCutUI::Inst->itemList.size(), c.pieces);
-    for (size_t i = 0; i < c.panels; ++i) {
-      Scratch* panel = Panel(i);
-      ASSERT_TRUE(Until([&] { return panel->IsShow; }, 3)) << "panel " << i + 1;
-      SwipeAt(panel, 0);
-      ASSERT_TRUE(Until([&] { return Open(panel); }, 2)) << "panel " << i + 1;
-      for (const auto& item : panel->Items()) ASSERT_TRUE(Tap(item->gameObject()));
-    }
-    ASSERT_TRUE(Until([] { return CarCutUI::Inst == nullptr; }, 2));
+    ASSERT_TRUE(carcut_test::CutTheCarOpen(*this));
+    for (size_t i = 0; i < c.panels; ++i) EXPECT_TRUE(Open(Panel(i))) << "panel " << i + 1;
     ASSERT_TRUE(Until([this] { return Shown(UI()->vqarrest()); }, 1));
     ASSERT_TRUE(Tap(UI()->vqarrest()));
     ASSERT_TRUE(Until([this] { return Result() != nullptr; }, 5));
