@@ -5,6 +5,7 @@
 // every game that opens on the way through the player of that game (GamePlayers.h). Each day
 // played gives one line: day, map, the decisions, the games, the payout and money, the simulated
 // and the wall seconds.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -54,6 +55,13 @@ class Playthrough : public DayTest {
     for (GamePlayer& p : GamePlayers()) {
       if (givenUp.count(p.name) || !p.up || !p.up()) continue;
       games.push_back(p.name);
+      // No day holds a game more than a few times: a player that keeps its game up without
+      // ending it is not asked again today.
+      if (std::count(games.begin(), games.end(), p.name) > 8) {
+        givenUp.insert(p.name);
+        ADD_FAILURE() << "the " << p.name << " game never ended";
+        return false;
+      }
       const double before = Now();
       const bool ok = p.play(*this);
       // A player that could not finish, or finished at once with its game still up, would be

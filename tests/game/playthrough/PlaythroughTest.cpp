@@ -36,7 +36,7 @@ TEST_F(Playthrough, TheWholeGame) {
   const int count = std::atoi(days) > 0 ? std::atoi(days) : 100;
   engine::Log::SetEnabled(false);  // the lines of the days only
   Launch();
-  int won = 0, played = 0;
+  int won = 0, played = 0, lastDay = 0, lostInARow = 0;
   std::set<int> bonusPlayed;
   takeAcceleration = [&](int day) { return day < 2000 && day >= 4; };
   for (int base = 0; base < count;) {
@@ -47,7 +47,11 @@ TEST_F(Playthrough, TheWholeGame) {
     std::fflush(stdout);
     if (d.day >= 2000) bonusPlayed.insert(d.day);
     else ++base;
-    if (!d.won && d.payout.empty()) {
+    // A day lost twice in a row is left like a stalled one.
+    lostInARow = !d.won && d.day == lastDay ? lostInARow + 1 : d.won ? 0 : 1;
+    lastDay = d.day;
+    if (!d.won && (d.payout.empty() || lostInARow >= 2)) {
+      lostInARow = 0;
       // A stall: the game is started again over the save, moved on to the next day, so that the
       // rest of the run still says what it can.
       const int next = d.day >= 2000 ? game::GameManger::LevelId : game::GameManger::LevelId + 1;
