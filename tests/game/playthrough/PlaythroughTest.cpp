@@ -36,7 +36,14 @@ TEST_F(Playthrough, TheWholeGame) {
   Launch();
   int won = 0, played = 0;
   std::set<int> bonusPlayed;
-  takeAcceleration = [&](int day) { return day < 2000 && day >= 4; };
+  // Every offer of the acceleration video is taken. A tool is offered only while it is in
+  // progress and never again once done, so each tool's bonus map comes once, right after the day
+  // that finished the tool by the video.
+  std::vector<std::string> accelerated;
+  takeAcceleration = [&](int) {
+    accelerated.push_back(TextOf(Result()->vqitemname()));
+    return true;
+  };
   for (int base = 0; base < count;) {
     const DayPlayed d = PlayTheDayThatIsUp();
     ++played;
@@ -44,10 +51,14 @@ TEST_F(Playthrough, TheWholeGame) {
     std::printf("%s\n", Line(d).c_str());
     std::fflush(stdout);
     EXPECT_TRUE(d.won) << Line(d);
-    if (d.day >= 2000) bonusPlayed.insert(d.day);
-    else ++base;
+    if (d.day < 2000) ++base;
+    else if (d.won) bonusPlayed.insert(d.day);
     if (!d.won && d.payout.empty()) break;  // a stall: nothing after it would be fair to count
   }
+  std::string bonus;
+  for (int map : bonusPlayed) bonus += " " + std::to_string(map);
+  std::printf("tools accelerated: %zu; bonus maps won:%s\n", accelerated.size(), bonus.c_str());
+  if (count >= 50) EXPECT_EQ(bonusPlayed, (std::set<int>{2001, 2002, 2003, 2004, 2006, 2007, 2008}));
   std::printf("won %d of %d days\n", won, played);
 }
 
