@@ -12,20 +12,21 @@ namespace {
 
 struct Bonus {
   int map;
-  int tool;          // the tool in progress whose video brings the map
-  const char* game;  // the game the map's last car opens ("" for none)
+  int tool;  // the tool in progress whose video brings the map
+  std::vector<std::string> games;  // the games its cars open, in order
   int pay;
 };
 
 // The tools' bonus maps (the wanted notice's tool has none).
 const Bonus kBonus[] = {
-    {2001, 2, "aid", 150}, {2002, 3, "shoot", 150}, {2003, 4, "save people", 200}, {2004, 5, "fire", 150},
-    {2006, 7, "hood", 250},   {2007, 8, "snipe", 150}, {2008, 9, "scan car", 200},
+    {2001, 2, {"first aid"}, 150},
+    {2002, 3, {"shoot-out"}, 150},
+    {2003, 4, {"save people"}, 200},
+    {2004, 5, {"car fire"}, 150},
+    {2006, 7, {"refuel", "engine repair"}, 250},
+    {2007, 8, {"snipe"}, 150},
+    {2008, 9, {"scan car"}, 200},
 };
-
-bool HasPlayer(const std::string& name) {
-  return name.empty() || std::any_of(GamePlayers().begin(), GamePlayers().end(), [&](const GamePlayer& p) { return p.name == name; });
-}
 
 class BonusMaps : public Playthrough, public ::testing::WithParamInterface<Bonus> {
  protected:
@@ -47,7 +48,7 @@ class BonusMaps : public Playthrough, public ::testing::WithParamInterface<Bonus
 
 TEST_P(BonusMaps, TheVideoBringsTheToolsMapWhichIsWonBeforeTheNextDay) {
   const Bonus b = GetParam();
-  if (!HasPlayer(b.game)) GTEST_SKIP() << "no player for the " << b.game << " game yet";
+  if (const std::string missing = Unplayed(b.games); !missing.empty()) GTEST_SKIP() << "no player for the " << missing << " game yet";
   LaunchOnDay5With(b.tool);
   std::vector<std::string> offers;  // the tool each offer was made for, as the screen names it
   takeAcceleration = [&](int) {
@@ -68,7 +69,7 @@ TEST_P(BonusMaps, TheVideoBringsTheToolsMapWhichIsWonBeforeTheNextDay) {
   EXPECT_EQ(bonus.day, b.map);
   EXPECT_EQ(bonus.map, b.map);
   EXPECT_EQ(bonus.payout, "+" + std::to_string(b.pay)) << Line(bonus);
-  if (*b.game) EXPECT_EQ(bonus.games, std::vector<std::string>{b.game}) << Line(bonus);
+  EXPECT_EQ(bonus.games, b.games) << Line(bonus);
   EXPECT_EQ(offers.size(), 1u) << "a bonus map's result offers no video";
 
   // On to day 6, with the tool done and nothing left pending.

@@ -1,5 +1,6 @@
-// The speed-trap days played from a save at that day: the panel, then speeders read and stopped
-// until the catch bar is full, and the next day up.
+// The speed-trap days (44, 48, and 65 whose map comes back in the loop) played from a save at
+// that day: the panel, then speeders read and stopped until the catch bar is full, and the next
+// day up.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,7 +34,7 @@ TEST_P(ScanCarDays, TheSpeedersAreCaughtAndTheDayWon) {
   EXPECT_EQ(game::UserData::PassMaxLevelId.GetInt(), 1001 + t.day);
 }
 
-INSTANTIATE_TEST_SUITE_P(Days, ScanCarDays, ::testing::Values(TrapDay{44, 37}, TrapDay{48, 1008}),
+INSTANTIATE_TEST_SUITE_P(Days, ScanCarDays, ::testing::Values(TrapDay{44, 37}, TrapDay{48, 1008}, TrapDay{65, 45}),
                          [](const auto& p) { return "day" + std::to_string(p.param.day); });
 
 }  // namespace
