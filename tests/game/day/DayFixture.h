@@ -288,7 +288,9 @@ class DayTest : public GameFixture {
     const double end = Now() + 10;
     while (Now() < end && !Result()) {
       Wait(0.6);
-      if (Shown(UI()->vqcontraband())) car.contraband = true;
+      if (Result() || !UI()) return;  // the trunk's game ended the day (the shoot-out)
+      // The strip's trunk turns red for what the trunk hid: contraband, a bomb, a hostage.
+      if (Shown(UI()->vqcontraband()) || Mark(UI()->vqcarTarget_Trunk_Image()) == 'r') car.contraband = true;
       if (Shown(UI()->vqcheakGroup())) car.trunkPassed = true;
       if (ButtonsUp() || (car.trunkPassed && SliderShown())) return;
       glow = Glowing();
