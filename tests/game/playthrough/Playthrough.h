@@ -162,8 +162,7 @@ class Playthrough : public DayTest {
         [this, &accelerate, &take] {
           game::GameResult* r = Result();
           if (!r) return true;
-          // The video plays over everything until it closes.
-          if (Eng().input().pointerCovered()) {
+          if (Eng().input().pointerCovered()) {  // the video plays to its end
             Wait(0.25);
             return false;
           }
