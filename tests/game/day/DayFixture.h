@@ -217,8 +217,10 @@ class DayTest : public GameFixture {
             if (Usable(h->vqBack())) Tap(h->vqBack());
             return false;
           }
+          // A bonus map opens on its first car, or on its stand-alone game's panel.
           return UI() && Shown(UI()->gameObject()) && (Usable(UI()->vqclick()) || Shown(UI()->vqwanted()) ||
-                                                      game::Map::NowCar());
+                                                      game::Map::NowCar() || Usable(UI()->vqScanCarGameMask()) ||
+                                                      Usable(UI()->vqbreakCarGameMask()) || Usable(UI()->vqCourtGameMask()));
         },
         12);
   }

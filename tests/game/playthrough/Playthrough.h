@@ -46,8 +46,8 @@ class Playthrough : public DayTest {
   // The games played today, and the players that could not finish theirs (not asked again today).
   std::vector<std::string> games;
   std::set<std::string> givenUp;
-  // Whether the result screen's acceleration video is taken, when it is offered (a bonus map
-  // follows it). Asked with the day just played.
+  // Whether the result screen's acceleration video is taken (a bonus map follows it). Asked with
+  // the day just played, once the offer is on the screen.
   std::function<bool(int day)> takeAcceleration = [](int) { return false; };
 
   // The first registered player whose game is up plays it through.
@@ -151,7 +151,7 @@ class Playthrough : public DayTest {
     if (Result()) {
       Wait(0.1);
       d.payout = TextOf(Result()->vqaddmoneyText());
-      if (!LeaveTheResultTaking(takeAcceleration(d.day)) && d.fault.empty()) {
+      if (!LeaveTheResultTaking([&] { return takeAcceleration(d.day); }) && d.fault.empty()) {
         d.won = false;
         d.fault = "the result screen could not be left";
       }
@@ -163,17 +163,19 @@ class Playthrough : public DayTest {
   }
 
   // Through the result screen's panels to the next day (or the replay of a lost one); the
-  // acceleration video taken when `accelerate` and it is offered.
-  bool LeaveTheResultTaking(bool accelerate) {
+  // acceleration video taken when it is offered and `accelerate` (asked once) says so.
+  bool LeaveTheResultTaking(const std::function<bool()>& accelerate) {
+    std::optional<bool> take;
     return Until(
-        [this, accelerate] {
+        [this, &accelerate, &take] {
           game::GameResult* r = Result();
           if (!r) return true;
           if (Eng().input().pointerCovered()) {  // the video plays to its end
             Wait(0.25);
             return false;
           }
-          if (accelerate && Usable(r->vqAccelerate())) {
+          if (Usable(r->vqAccelerate()) && !take) take = accelerate();
+          if (take.value_or(false) && Usable(r->vqAccelerate())) {
             Tap(r->vqAccelerate());
             Wait(0.25);
             return false;
