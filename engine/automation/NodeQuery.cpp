@@ -112,7 +112,7 @@ std::string NodeQuery::MissMessage(std::string_view path) const {
              "\" (its children: " + ChildNames(level) + ")";
     }
     found += (found.empty() ? "" : "/") + std::string(part);
-    level = next->children();
+    level.assign(next->children().begin(), next->children().end());
   }
   return "no node at \"" + std::string(path) + "\"";
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -95,7 +96,8 @@ class GameObject : public Object {
   T* GetComponentInParent(bool includeInactive = false) const;
 
   Component* GetComponentByTypeName(std::string_view typeName) const;
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  using ComponentList = std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
+  const ComponentList& components() const { return components_; }
   // Changes whenever a component is added, removed or the transform is swapped.
   uint64_t componentsVersion() const { return componentsVersion_; }
 
@@ -140,7 +142,7 @@ class GameObject : public Object {
   bool destroying_ = false;  // taken by the end-of-frame destroy step, freed at its end
   size_t worldSlot_ = 0;     // where the world keeps it
   Transform* transform_ = nullptr;  // owned in components_[0]
-  std::vector<std::unique_ptr<Component>> components_;
+  ComponentList components_;
   uint64_t componentsVersion_ = 1;
 };
 

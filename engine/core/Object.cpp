@@ -84,13 +84,8 @@ void Object::MarkDead() {
   ObjectTable::MarkDead(id_);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-void* Object::operator new(size_t size) { return ::operator new(size); }
-void Object::operator delete(void* p, size_t size) noexcept { ::operator delete(p, size); }
-#else
-void* Object::operator new(size_t size) { return ObjectPool::Allocate(size); }
-void Object::operator delete(void* p, size_t size) noexcept { ObjectPool::Free(p, size); }
-#endif
+void* Object::operator new(size_t size) { return ObjectPool::Get(size); }
+void Object::operator delete(void* p, size_t size) noexcept { ObjectPool::Put(p, size); }
 
 void Object::Destroy(Object* object) {
   if (object == nullptr || !object->IsAlive()) return;

@@ -25,8 +25,7 @@ class Object {
   // False from the moment Destroy is called on the object (or on an owner of it).
   bool IsAlive() const { return !dead_; }
 
-  // Objects live in the engine's object pool (see ObjectPool.h); the sanitizer build gives each
-  // its own allocation, so that a use after free is still caught.
+  // Objects live in the engine's object pool (see ObjectPool.h).
   static void* operator new(size_t size);
   static void operator delete(void* p, size_t size) noexcept;
   static void* operator new(size_t size, std::align_val_t align) { return ::operator new(size, align); }

@@ -81,6 +81,14 @@ void ObjectPool::Free(void* chunk, size_t size) noexcept {
   --p.inUse;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+void* ObjectPool::Get(size_t size) { return ::operator new(size); }
+void ObjectPool::Put(void* chunk, size_t size) noexcept { ::operator delete(chunk, size); }
+#else
+void* ObjectPool::Get(size_t size) { return Allocate(size); }
+void ObjectPool::Put(void* chunk, size_t size) noexcept { Free(chunk, size); }
+#endif
+
 ObjectPool::Figures ObjectPool::Count() {
   const Pool& p = ThePool();
   Figures f;

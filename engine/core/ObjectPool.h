@@ -20,12 +20,32 @@ class ObjectPool {
   // `size` is the one given to Allocate.
   static void Free(void* chunk, size_t size) noexcept;
 
+  // What engine objects and their lists use: the pool, or under the address sanitizer the general
+  // allocator, so that every use after free is still caught.
+  static void* Get(size_t size);
+  static void Put(void* chunk, size_t size) noexcept;
+
   struct Figures {
     size_t inUse = 0;     // chunks handed out and not freed
     size_t kept = 0;      // freed chunks waiting for reuse
     size_t blockBytes = 0;
   };
   static Figures Count();
+};
+
+// A standard allocator over ObjectPool::Get/Put, for the small lists every object keeps.
+template <class T>
+struct PoolAllocator {
+  using value_type = T;
+  PoolAllocator() = default;
+  template <class U>
+  PoolAllocator(const PoolAllocator<U>&) noexcept {}
+  T* allocate(size_t n) { return static_cast<T*>(ObjectPool::Get(n * sizeof(T))); }
+  void deallocate(T* p, size_t n) noexcept { ObjectPool::Put(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const PoolAllocator<U>&) const noexcept {
+    return true;
+  }
 };
 
 }  // namespace engine

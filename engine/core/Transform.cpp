@@ -147,24 +147,31 @@ Transform* Transform::GetChild(int index) const {
   return children_[static_cast<size_t>(index)];
 }
 
+template <class F>
+decltype(auto) Transform::WithSiblings(F&& f) const {
+  if (parent_) return f(parent_->children_);
+  return f(World::Current().MutableRoots());
+}
+
 int Transform::GetSiblingIndex() const {
-  const auto& list = parent_ ? parent_->children_ : World::Current().roots();
-  auto it = std::find(list.begin(), list.end(), this);
-  return it == list.end() ? 0 : static_cast<int>(it - list.begin());
+  return WithSiblings([this](const auto& list) {
+    auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? 0 : static_cast<int>(it - list.begin());
+  });
 }
 
 void Transform::SetSiblingIndex(int index) {
-  auto& list = parent_ ? parent_->children_ : World::Current().MutableRoots();
-  auto it = std::find(list.begin(), list.end(), this);
-  if (it == list.end()) return;
-  list.erase(it);
-  index = std::clamp(index, 0, static_cast<int>(list.size()));
-  list.insert(list.begin() + index, this);
+  WithSiblings([this, index](auto& list) mutable {
+    auto it = std::find(list.begin(), list.end(), this);
+    if (it == list.end()) return;
+    list.erase(it);
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, this);
+  });
 }
 
 void Transform::SetAsLastSibling() {
-  auto& list = parent_ ? parent_->children_ : World::Current().MutableRoots();
-  SetSiblingIndex(static_cast<int>(list.size()));
+  SetSiblingIndex(WithSiblings([](const auto& list) { return static_cast<int>(list.size()); }));
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -220,8 +227,7 @@ void Transform::CopyFrom(Transform& other) {
   parent_ = other.parent_;
   children_ = std::move(other.children_);
   for (Transform* c : children_) c->parent_ = this;
-  auto& list = parent_ ? parent_->children_ : World::Current().MutableRoots();
-  std::replace(list.begin(), list.end(), &other, this);
+  WithSiblings([&](auto& list) { std::replace(list.begin(), list.end(), &other, this); });
   other.parent_ = nullptr;
 }
 

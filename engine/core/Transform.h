@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Math.h"
 
@@ -54,7 +55,8 @@ class Transform : public Component {
   Transform* parent() const { return parent_; }
   // keepWorldPose: the object stays where it is in the world (its local pose is recomputed).
   void SetParent(Transform* parent, bool keepWorldPose = true);
-  const std::vector<Transform*>& children() const { return children_; }
+  using ChildList = std::vector<Transform*, PoolAllocator<Transform*>>;
+  const ChildList& children() const { return children_; }
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int index) const;
   int GetSiblingIndex() const;
@@ -91,12 +93,15 @@ class Transform : public Component {
   friend class World;
   void CopyFrom(Transform& other);  // when a rect transform takes over
   void DetachChild(Transform* child);
+  // Calls `f` with the list this transform is in: its parent's children or the scene roots.
+  template <class F>
+  decltype(auto) WithSiblings(F&& f) const;
 
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  ChildList children_;
   bool buildHold_ = false;
 };
 

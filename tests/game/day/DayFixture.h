@@ -308,11 +308,19 @@ class DayTest : public GameFixture {
   // One car: the card checked against the car and the notice, the trunk if the checks leave the
   // verdict open, then the decision. False when the day could not go on.
   bool PlayCar() {
-    if (!AtTheWindow()) return false;
+    // A game that opens as the car arrives (a patient, a burning car) may end the day while the
+    // player waits: the day is over then, and the level's interface gone.
+    if (!AtTheWindow()) return Result() != nullptr;
     game::LevelUI* ui = UI();
     CarSeen car;
+    const auto ended = [&] {
+      if (!Result() && UI()) return false;
+      seen.push_back(car);
+      return true;
+    };
     game::Peaple* driver = ui->NowDriver.Get();
     Wait(0.6);  // the card slides in
+    if (ended()) return true;
     // A note clipped to the card is the driver's to give: the player takes it.
     if (Usable(ui->vqCardMoneyBg())) {
       car.tip = true;
@@ -325,6 +333,7 @@ class DayTest : public GameFixture {
       game::LevelUI_Card* card = ui->card.Get();
       Slide(0.05f);
       Wait(0.6);
+      if (ended()) return true;
       // The card's plate against the car's; a rider with no plate goes by the check's mark.
       const std::string onTheCar = PlateOnTheCar();
       if (card && Usable(card->id->gameObject())) Tap(card->id->gameObject());
@@ -332,13 +341,16 @@ class DayTest : public GameFixture {
       if (!ButtonsUp()) {
         Slide(0.5f);
         Wait(0.6);
+        if (ended()) return true;
         if (card && Usable(card->head->gameObject())) Tap(card->head->gameObject());
         car.photoRed = Mark(ui->vqcarTarget_head_Image()) == 'r';
         car.wanted = !wantedPhoto.empty() && ui->vqheadPic_Image()->sprite() == wantedPhoto;
       }
     }
     Wait(0.3);
+    if (ended()) return true;
     if (!ButtonsUp()) SearchTheTrunk(car);
+    if (ended()) return true;
     if (!ButtonsUp() && !Result() && lookFurther) lookFurther(car);
     if (!Until([this] { return ButtonsUp() || Result(); }, 3)) {
       seen.push_back(car);
