@@ -151,7 +151,7 @@ class Playthrough : public DayTest {
     if (Result()) {
       Wait(0.1);
       d.payout = TextOf(Result()->vqaddmoneyText());
-      if (!LeaveTheResultTaking([&] { return takeAcceleration(d.day); }) && d.fault.empty()) {
+      if (!LeaveTheResult([&] { return takeAcceleration(d.day); }) && d.fault.empty()) {
         d.won = false;
         d.fault = "the result screen could not be left";
       }
@@ -160,36 +160,6 @@ class Playthrough : public DayTest {
     d.simulated = Now() - simStart;
     d.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     return d;
-  }
-
-  // Through the result screen's panels to the next day (or the replay of a lost one); the
-  // acceleration video taken when it is offered and `accelerate` (asked once) says so.
-  bool LeaveTheResultTaking(const std::function<bool()>& accelerate) {
-    std::optional<bool> take;
-    return Until(
-        [this, &accelerate, &take] {
-          game::GameResult* r = Result();
-          if (!r) return true;
-          if (Eng().input().pointerCovered()) {  // the video plays to its end
-            Wait(0.25);
-            return false;
-          }
-          if (Usable(r->vqAccelerate()) && !take) take = accelerate();
-          if (take.value_or(false) && Usable(r->vqAccelerate())) {
-            Tap(r->vqAccelerate());
-            Wait(0.25);
-            return false;
-          }
-          for (engine::GameObject* b : {r->vqCollect(), r->vqclam(), r->vqAccelerateNoThanks(), r->vqNewSkinNoThank(),
-                                        r->vqToolToSkinNoThank(), r->vqgetit(), r->vqnext(), r->vqreplay()})
-            if (Usable(b)) {
-              Tap(b);
-              break;
-            }
-          Wait(0.25);
-          return false;
-        },
-        60);
   }
 
   // "day 14 map 12: won; cars R R R A; games chase; +250, money 1830; 62.3 s simulated, 1.9 s wall"
