@@ -217,8 +217,10 @@ class DayTest : public GameFixture {
             if (Usable(h->vqBack())) Tap(h->vqBack());
             return false;
           }
+          // A bonus map opens on its first car, or on its stand-alone game's panel.
           return UI() && Shown(UI()->gameObject()) && (Usable(UI()->vqclick()) || Shown(UI()->vqwanted()) ||
-                                                      game::Map::NowCar());
+                                                      game::Map::NowCar() || Usable(UI()->vqScanCarGameMask()) ||
+                                                      Usable(UI()->vqbreakCarGameMask()) || Usable(UI()->vqCourtGameMask()));
         },
         12);
   }
@@ -495,12 +497,24 @@ class DayTest : public GameFixture {
   static game::MapUi1* MapUi1() { return game::MapUi1::Inst.Get(); }
   static game::MapUi2* MapUi2() { return game::MapUi2::Inst.Get(); }
 
-  // Through the result screen's panels without videos, to the next day (or the replay).
-  bool LeaveTheResult() {
+  // Through the result screen's panels to the next day (or the replay); the acceleration video
+  // taken when it is offered and `accelerate` (asked once, when it is) says so, none otherwise.
+  bool LeaveTheResult(const std::function<bool()>& accelerate = {}) {
+    std::optional<bool> take;
     return Until(
-        [this] {
+        [this, &accelerate, &take] {
           game::GameResult* r = Result();
           if (!r) return true;
+          if (Eng().input().pointerCovered()) {  // the video plays to its end
+            Wait(0.25);
+            return false;
+          }
+          if (accelerate && Usable(r->vqAccelerate()) && !take) take = accelerate();
+          if (take.value_or(false) && Usable(r->vqAccelerate())) {
+            Tap(r->vqAccelerate());
+            Wait(0.25);
+            return false;
+          }
           for (engine::GameObject* b : {r->vqCollect(), r->vqclam(), r->vqAccelerateNoThanks(), r->vqNewSkinNoThank(),
                                         r->vqToolToSkinNoThank(), r->vqgetit(), r->vqnext(), r->vqreplay()})
             if (Usable(b)) {
@@ -510,7 +524,7 @@ class DayTest : public GameFixture {
           Wait(0.25);
           return false;
         },
-        30);
+        60);
   }
 };
 

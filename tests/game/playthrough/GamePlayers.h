@@ -9,6 +9,7 @@
 //
 // The day's player asks each `up` whenever it waits; the first that answers true plays its game
 // through (taps, drags and holds on what is on screen, through the driver) before the day goes on.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,3 +33,10 @@ std::vector<GamePlayer>& GamePlayers();
 struct PlayerRegistration {
   explicit PlayerRegistration(GamePlayer player) { GamePlayers().push_back(std::move(player)); }
 };
+
+// The first of `names` that no registered player plays, or "" when every one has its player.
+inline std::string Unplayed(const std::vector<std::string>& names) {
+  for (const std::string& n : names)
+    if (std::none_of(GamePlayers().begin(), GamePlayers().end(), [&](const GamePlayer& p) { return p.name == n; })) return n;
+  return "";
+}

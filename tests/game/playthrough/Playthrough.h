@@ -5,6 +5,7 @@
 // every game that opens on the way through the player of that game (GamePlayers.h). Each day
 // played gives one line: day, map, the decisions, the games, the payout and money, the simulated
 // and the wall seconds.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -45,8 +46,8 @@ class Playthrough : public DayTest {
   // The games played today, and the players that could not finish theirs (not asked again today).
   std::vector<std::string> games;
   std::set<std::string> givenUp;
-  // Whether the result screen's acceleration video is taken, when it is offered (a bonus map
-  // follows it). Asked with the day just played.
+  // Whether the result screen's acceleration video is taken (a bonus map follows it). Asked with
+  // the day just played, once the offer is on the screen.
   std::function<bool(int day)> takeAcceleration = [](int) { return false; };
 
   // The first registered player whose game is up plays it through.
@@ -54,6 +55,13 @@ class Playthrough : public DayTest {
     for (GamePlayer& p : GamePlayers()) {
       if (givenUp.count(p.name) || !p.up || !p.up()) continue;
       games.push_back(p.name);
+      // No day holds a game more than a few times: a player that keeps its game up without
+      // ending it is not asked again today.
+      if (std::count(games.begin(), games.end(), p.name) > 8) {
+        givenUp.insert(p.name);
+        ADD_FAILURE() << "the " << p.name << " game never ended";
+        return false;
+      }
       const double before = Now();
       const bool ok = p.play(*this);
       // A player that could not finish, or finished at once with its game still up, would be
@@ -143,7 +151,7 @@ class Playthrough : public DayTest {
     if (Result()) {
       Wait(0.1);
       d.payout = TextOf(Result()->vqaddmoneyText());
-      if (!LeaveTheResultTaking(takeAcceleration(d.day)) && d.fault.empty()) {
+      if (!LeaveTheResult([&] { return takeAcceleration(d.day); }) && d.fault.empty()) {
         d.won = false;
         d.fault = "the result screen could not be left";
       }
@@ -152,34 +160,6 @@ class Playthrough : public DayTest {
     d.simulated = Now() - simStart;
     d.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     return d;
-  }
-
-  // Through the result screen's panels to the next day (or the replay of a lost one); the
-  // acceleration video taken when `accelerate` and it is offered.
-  bool LeaveTheResultTaking(bool accelerate) {
-    return Until(
-        [this, accelerate] {
-          game::GameResult* r = Result();
-          if (!r) return true;
-          if (Eng().input().pointerCovered()) {  // the video plays to its end
-            Wait(0.25);
-            return false;
-          }
-          if (accelerate && Usable(r->vqAccelerate())) {
-            Tap(r->vqAccelerate());
-            Wait(0.25);
-            return false;
-          }
-          for (engine::GameObject* b : {r->vqCollect(), r->vqclam(), r->vqAccelerateNoThanks(), r->vqNewSkinNoThank(),
-                                        r->vqToolToSkinNoThank(), r->vqgetit(), r->vqnext(), r->vqreplay()})
-            if (Usable(b)) {
-              Tap(b);
-              break;
-            }
-          Wait(0.25);
-          return false;
-        },
-        60);
   }
 
   // "day 14 map 12: won; cars R R R A; games chase; +250, money 1830; 62.3 s simulated, 1.9 s wall"

@@ -36,18 +36,29 @@ TEST_F(Playthrough, TheWholeGame) {
   const int count = std::atoi(days) > 0 ? std::atoi(days) : 100;
   engine::Log::SetEnabled(false);  // the lines of the days only
   Launch();
-  int won = 0, played = 0;
+  int won = 0, played = 0, lastDay = 0, lostInARow = 0;
   std::set<int> bonusPlayed;
-  takeAcceleration = [&](int day) { return day < 2000 && day >= 4; };
+  // Every offer of the acceleration video is taken. A tool is offered only while it is in
+  // progress and never again once done, so each tool's bonus map comes once, right after the day
+  // that finished the tool by the video.
+  std::vector<std::string> accelerated;
+  takeAcceleration = [&](int) {
+    accelerated.push_back(TextOf(Result()->vqitemname()));
+    return true;
+  };
   for (int base = 0; base < count;) {
     const DayPlayed d = PlayTheDayThatIsUp();
     ++played;
     won += d.won ? 1 : 0;
     std::printf("%s\n", Line(d).c_str());
     std::fflush(stdout);
-    if (d.day >= 2000) bonusPlayed.insert(d.day);
-    else ++base;
-    if (!d.won && d.payout.empty()) {
+    if (d.day < 2000) ++base;
+    else if (d.won) bonusPlayed.insert(d.day);
+    // A day lost twice in a row is left like a stalled one.
+    lostInARow = !d.won && d.day == lastDay ? lostInARow + 1 : d.won ? 0 : 1;
+    lastDay = d.day;
+    if (!d.won && (d.payout.empty() || lostInARow >= 2)) {
+      lostInARow = 0;
       // A stall: the game is started again over the save, moved on to the next day, so that the
       // rest of the run still says what it can.
       const int next = d.day >= 2000 ? game::GameManger::LevelId : game::GameManger::LevelId + 1;
@@ -58,6 +69,10 @@ TEST_F(Playthrough, TheWholeGame) {
       });
     }
   }
+  std::string bonus;
+  for (int map : bonusPlayed) bonus += " " + std::to_string(map);
+  std::printf("tools accelerated: %zu; bonus maps won:%s\n", accelerated.size(), bonus.c_str());
+  if (count >= 50) EXPECT_EQ(bonusPlayed, (std::set<int>{2001, 2002, 2003, 2004, 2006, 2007, 2008}));
   std::printf("won %d of %d days\n", won, played);
   engine::Log::SetEnabled(true);
   EXPECT_EQ(won, played);
