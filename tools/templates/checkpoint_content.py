@@ -226,7 +226,8 @@ def work_spots(tree, style):
     tree["children"] += [
         # The slider's front end (the plate and the hood) and rear end (the trunk).
         models.registry.empty("ARole", pos=(-W - 0.75, 0, L - 0.9), rot=(0, 90, 0), children=[
-            models.registry.empty("ACamera", pos=(-2.4, 2.0, -0.8), rot=(27, 38, 0))]),
+            # Low and ahead of the nose, so that the front plate reads above the card.
+            models.registry.empty("ACamera", pos=(-3.2, 1.4, -0.3), rot=(31, 52, 0))]),
         models.registry.empty("BRole", pos=(-W - 0.75, 0, -L + 0.6), rot=(0, 90, 0), children=[
             models.registry.empty("BCamera", pos=(0.85, 2.0, -1.5), rot=(20, -14, 0))]),
         # At the trunk: the officer at its rear corner, the camera behind the car looking down in.
