@@ -13,8 +13,9 @@ not zero. A seed always plays the same run: the player's choices come from its o
 seeded from it, and the game is started with seeds drawn from that source.
 
 Progress is what the driver can see: the level played, the money, the analytics records the game
-sends (other than the ad plumbing's), and the set of things on screen (buttons, sliders, glowing
-things, texts) when that set has not been seen before in the same level.
+sends (other than the ad plumbing's), the sounds it plays in answer (other than loops and the
+button click), and the screen (the buttons, sliders, glowing things, pictures and texts shown, and
+what the texts say) when it has not been seen before in the same level.
 """
 import argparse
 import json
@@ -192,6 +193,20 @@ def quote(path):
     return '"%s"' % path.replace("\\", "\\\\").replace('"', '\\"') if " " in path or '"' in path else path
 
 
+def neighbours(path, others):
+    """The other paths that share the most of `path`'s parents."""
+    def shared(other):
+        n = 0
+        for x, y in zip(path.split("/")[:-1], other.split("/")[:-1]):
+            if x != y:
+                break
+            n += 1
+        return n
+    rest = [o for o in others if o != path]
+    best = max((shared(o) for o in rest), default=0)
+    return [o for o in rest if best and shared(o) == best]
+
+
 def paths(found):
     return sorted(entry["path"] for entry in (found or []) if entry.get("activeInHierarchy"))
 
@@ -257,18 +272,24 @@ class Monkey:
         # What the texts say, not only which are shown: a bar's percentage or a counter is how
         # many games show that the player is getting somewhere.
         texts = [(path, game.result("get %s Text.text" % quote(path))) for path in paths(game.result("find type Text"))]
+        # Pictures that come and go: a tick for a wheel that shows its digit, a panel, a badge.
+        images = paths(game.result("find type Image"))
         state = game.result("sdk state", {}) or {}
         ad = (state.get("ads") or {}).get("onScreen")
-        return buttons, sliders, glowing, colliders, texts, ad
+        return buttons, sliders, glowing, colliders, texts, ad, images
 
     def progress_key(self, game):
         level = game.result("call GameManger::LevelId")
         money = game.result("prefs get money int")
-        events = game.result("events analytics", {}) or {}
+        events = game.result("events", {}) or {}
         game.result("mark")
         moved = [e for e in events.get("analytics", [])
                  if not any(w in str(e.get("name", "")) for w in AD_EVENT_WORDS)]
-        return level, money, len(moved)
+        # What the player hears in answer: a chime for a right move, a buzz for a wrong one, a
+        # door, a saw. Loops (music, engines) and the click every button makes do not count.
+        heard = [e for e in events.get("audio", [])
+                 if not e.get("loop") and not any(w in str(e.get("clip", "")).lower() for w in ("button", "click"))]
+        return level, money, len(moved) + len(heard)
 
     def pixel(self):
         return "%d,%d" % (self.rng.randrange(SCREEN_W), self.rng.randrange(SCREEN_H))
@@ -280,7 +301,7 @@ class Monkey:
 
     def act(self, game, seen):
         """One random action on what `seen` shows."""
-        buttons, sliders, glowing, colliders, _, ad = seen
+        buttons, sliders, glowing, colliders, _, ad, _ = seen
         rng = self.rng
         if ad is not None and rng.random() < 0.5:
             choice = rng.choice(["sdk complete", "sdk close", "sdk fail %d" % rng.choice([1, 1037, 509]),
@@ -298,8 +319,15 @@ class Monkey:
             game.ask("press %s %s" % (x, y))
             game.ask("release %s %s" % (x, y))
         elif roll < 0.63:
-            src = quote(rng.choice(colliders + glowing)) if (colliders or glowing) and rng.random() < 0.3 else self.pixel()
-            game.ask("drag %s %s %d" % (src, self.pixel(), rng.randint(2, 40)))
+            things = colliders + glowing
+            if things and rng.random() < 0.4:
+                # From one thing to one of its neighbours: a pipe from port to port, a wire.
+                a = rng.choice(things)
+                b = rng.choice(neighbours(a, things) or things)
+                game.ask("drag %s %s %d" % (quote(a), quote(b), rng.randint(4, 40)))
+            else:
+                src = quote(rng.choice(things)) if things and rng.random() < 0.5 else self.pixel()
+                game.ask("drag %s %s %d" % (src, self.pixel(), rng.randint(2, 40)))
         elif roll < 0.69 and sliders:
             # Players slide to the ends and the middle as often as anywhere else.
             s = rng.choice(sliders)
@@ -346,7 +374,7 @@ class Monkey:
             while game.time < length:
                 seen = self.observe(game)
                 key = self.progress_key(game)
-                screen = (key[0],) + tuple(tuple(s) for s in (seen[0], seen[1], seen[2], seen[4]))
+                screen = (key[0],) + tuple(tuple(s) for s in (seen[0], seen[1], seen[2], seen[4], seen[6]))
                 if key[0] != level:
                     level = key[0]
                     self.levels.append(level)
