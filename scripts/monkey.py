@@ -299,6 +299,12 @@ class Monkey:
             return self.rng.choice([0.0, 0.03, 0.08, 0.5, 0.92, 0.97, 1.0])
         return self.rng.random()
 
+    def drag_neighbours(self, game, things):
+        """From one thing to one of its neighbours: a pipe from port to port, a wire."""
+        a = self.rng.choice(things)
+        b = self.rng.choice(neighbours(a, things) or things)
+        game.ask("drag %s %s %d" % (quote(a), quote(b), self.rng.randint(4, 40)))
+
     def act(self, game, seen):
         """One random action on what `seen` shows."""
         buttons, sliders, glowing, colliders, _, ad, _ = seen
@@ -309,6 +315,14 @@ class Monkey:
             game.ask(choice)
             return
         roll = rng.random()
+        things = colliders + glowing
+        if roll < 0.35 and not buttons and things:
+            # Nothing to press on the interface: the scene is where the game is, so the taps a
+            # button would have had go to its things and to drags from thing to thing.
+            if rng.random() < 0.5:
+                self.drag_neighbours(game, things)
+                return
+            roll = 0.4
         if roll < 0.35 and buttons:
             game.ask("tap " + quote(rng.choice(buttons)))
         elif roll < 0.47 and (glowing or colliders):
@@ -319,12 +333,8 @@ class Monkey:
             game.ask("press %s %s" % (x, y))
             game.ask("release %s %s" % (x, y))
         elif roll < 0.63:
-            things = colliders + glowing
             if things and rng.random() < 0.4:
-                # From one thing to one of its neighbours: a pipe from port to port, a wire.
-                a = rng.choice(things)
-                b = rng.choice(neighbours(a, things) or things)
-                game.ask("drag %s %s %d" % (quote(a), quote(b), rng.randint(4, 40)))
+                self.drag_neighbours(game, things)
             else:
                 src = quote(rng.choice(things)) if things and rng.random() < 0.5 else self.pixel()
                 game.ask("drag %s %s %d" % (src, self.pixel(), rng.randint(2, 40)))
