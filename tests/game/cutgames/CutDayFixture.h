@@ -1,14 +1,12 @@
 #pragma once
 // The two cutting games inside their days, played as a player plays them: swipes of the pointer
 // in screen pixels and taps on what is on screen, through the automation driver.
-#include <cmath>
 #include <string>
 
 #include "../day/DayFixture.h"
+#include "Swipes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/UiQueries.h"
 
 class CutDayTest : public DayTest {
  protected:
@@ -23,26 +21,10 @@ class CutDayTest : public DayTest {
     Wait(0.6);  // the card slides in
   }
 
-  static engine::Vector2 ScreenOf(const engine::Vector3& world) {
-    const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
-    return {s.x, s.y};
-  }
-  static engine::Vector2 ScreenOf(engine::GameObject* uiNode) {
-    engine::Canvas::ForceUpdateCanvases();
-    return engine::UiQueries::TapPoint(*uiNode).value_or(engine::Vector2(0, 0));
-  }
-  // A direction `degrees` turned from `dir` (screen pixels, y up).
-  static engine::Vector2 Turned(engine::Vector2 dir, float degrees) {
-    const float a = degrees * 3.14159265f / 180, c = std::cos(a), s = std::sin(a);
-    return {dir.x * c - dir.y * s, dir.x * s + dir.y * c};
-  }
-  // A finger's swipe of `length` pixels through `middle` along `dir`, over a few frames.
-  void Swipe(engine::Vector2 middle, engine::Vector2 dir, float length = 360) {
-    const engine::Vector2 d = dir / std::sqrt(dir.x * dir.x + dir.y * dir.y) * (length / 2);
-    Press(middle - d);
-    for (int i = 1; i <= 4; ++i) Driver().Move(middle - d + d * (i / 2.0f));
-    Driver().Release(middle + d);
-  }
+  static engine::Vector2 ScreenOf(const engine::Vector3& world) { return cut_test::ScreenOf(world); }
+  static engine::Vector2 ScreenOf(engine::GameObject* uiNode) { return cut_test::ScreenOf(uiNode); }
+  static engine::Vector2 Turned(engine::Vector2 dir, float degrees) { return cut_test::Turned(dir, degrees); }
+  void Swipe(engine::Vector2 middle, engine::Vector2 dir, float length = 360) { cut_test::Swipe(Driver(), middle, dir, length); }
   void Press(engine::Vector2 at) { Driver().Press(at); }
   int Heard(const std::string& clip) {
     int n = 0;

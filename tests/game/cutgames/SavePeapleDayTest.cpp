@@ -31,9 +31,8 @@ class SavePeapleDay : public CutDayTest {
     Wait(0.1);
   }
   SavePeapleUI* Screen() { return SavePeapleUI::Inst.Get(); }
-  Vector2 Guide(engine::GameObject* from, engine::GameObject* to) { return ScreenOf(to) - ScreenOf(from); }
-  Vector2 Feet() { return Guide(Screen()->vqline1_pos1(), Screen()->vqline1_pos2()); }
-  Vector2 Hands() { return Guide(Screen()->vqline2_pos1(), Screen()->vqline2_pos2()); }
+  Vector2 Feet() { return cut_test::Guide(Screen()->vqline1_pos1(), Screen()->vqline1_pos2()); }
+  Vector2 Hands() { return cut_test::Guide(Screen()->vqline2_pos1(), Screen()->vqline2_pos2()); }
   // The rescue's own steps among those sent since the trunk was tapped.
   std::vector<std::string> RescueSteps() {
     std::vector<std::string> out;
