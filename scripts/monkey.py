@@ -13,8 +13,9 @@ not zero. A seed always plays the same run: the player's choices come from its o
 seeded from it, and the game is started with seeds drawn from that source.
 
 Progress is what the driver can see: the level played, the money, the analytics records the game
-sends (other than the ad plumbing's), and the set of things on screen (buttons, sliders, glowing
-things, texts) when that set has not been seen before in the same level.
+sends (other than the ad plumbing's), the sounds it plays in answer (other than loops and the
+button click), and the screen (the buttons, sliders, glowing things, pictures and texts shown, and
+what the texts say) when it has not been seen before in the same level.
 """
 import argparse
 import json
@@ -36,6 +37,8 @@ AD_EVENT_WORDS = ("Banner", "Interstitial", "Rewarded", "Video", "Ad")
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                    "ERROR: UndefinedBehaviorSanitizer", "AddressSanitizer:DEADLYSIGNAL")
 PROFILE = {}
+# Errors that say a finger cannot reach a node where it is now.
+UNREACHABLE = ("off screen", "behind the main camera", "switched off", "is inactive")
 OUTCOMES = ["completed", "closedEarly", "rewardAfterClose", "displayFailed"]
 
 
@@ -192,6 +195,20 @@ def quote(path):
     return '"%s"' % path.replace("\\", "\\\\").replace('"', '\\"') if " " in path or '"' in path else path
 
 
+def neighbours(path, others):
+    """The other paths that share the most of `path`'s parents."""
+    def shared(other):
+        n = 0
+        for x, y in zip(path.split("/")[:-1], other.split("/")[:-1]):
+            if x != y:
+                break
+            n += 1
+        return n
+    rest = [o for o in others if o != path]
+    best = max((shared(o) for o in rest), default=0)
+    return [o for o in rest if best and shared(o) == best]
+
+
 def paths(found):
     return sorted(entry["path"] for entry in (found or []) if entry.get("activeInHierarchy"))
 
@@ -210,6 +227,7 @@ class Monkey:
         self.sessions = []  # the sessions since the save was made: (seed, config, lines)
         self.data_dir = None
         self.findings = 0
+        self.unreachable = set()
 
     # --- sessions ------------------------------------------------------------------------------
     def fresh_save(self):
@@ -257,18 +275,24 @@ class Monkey:
         # What the texts say, not only which are shown: a bar's percentage or a counter is how
         # many games show that the player is getting somewhere.
         texts = [(path, game.result("get %s Text.text" % quote(path))) for path in paths(game.result("find type Text"))]
+        # Pictures that come and go: a tick for a wheel that shows its digit, a panel, a badge.
+        images = paths(game.result("find type Image"))
         state = game.result("sdk state", {}) or {}
         ad = (state.get("ads") or {}).get("onScreen")
-        return buttons, sliders, glowing, colliders, texts, ad
+        return buttons, sliders, glowing, colliders, texts, ad, images
 
     def progress_key(self, game):
         level = game.result("call GameManger::LevelId")
         money = game.result("prefs get money int")
-        events = game.result("events analytics", {}) or {}
+        events = game.result("events", {}) or {}
         game.result("mark")
         moved = [e for e in events.get("analytics", [])
                  if not any(w in str(e.get("name", "")) for w in AD_EVENT_WORDS)]
-        return level, money, len(moved)
+        # What the player hears in answer: a chime for a right move, a buzz for a wrong one, a
+        # door, a saw. Loops (music, engines) and the click every button makes do not count.
+        heard = [e for e in events.get("audio", [])
+                 if not e.get("loop") and not any(w in str(e.get("clip", "")).lower() for w in ("button", "click"))]
+        return level, money, len(moved) + len(heard)
 
     def pixel(self):
         return "%d,%d" % (self.rng.randrange(SCREEN_W), self.rng.randrange(SCREEN_H))
@@ -278,9 +302,25 @@ class Monkey:
             return self.rng.choice([0.0, 0.03, 0.08, 0.5, 0.92, 0.97, 1.0])
         return self.rng.random()
 
+    def on(self, game, line, path):
+        """Sends a tap or drag on `path`; a path the finger cannot reach (off screen, behind the
+        camera, switched off) is left alone until the day moves on."""
+        reply = game.ask(line)
+        if not reply.get("ok") and any(w in reply.get("error", "") for w in UNREACHABLE):
+            self.unreachable.add(path)
+        return reply
+
+    def drag_neighbours(self, game, things):
+        """From one thing to one of its neighbours: a pipe from port to port, a wire."""
+        a = self.rng.choice(things)
+        b = self.rng.choice(neighbours(a, things) or things)
+        self.on(game, "drag %s %s %d" % (quote(a), quote(b), self.rng.randint(4, 40)), a)
+
     def act(self, game, seen):
         """One random action on what `seen` shows."""
-        buttons, sliders, glowing, colliders, _, ad = seen
+        buttons, sliders, glowing, colliders = ([p for p in found if p not in self.unreachable]
+                                                for found in seen[:4])
+        ad = seen[5]
         rng = self.rng
         if ad is not None and rng.random() < 0.5:
             choice = rng.choice(["sdk complete", "sdk close", "sdk fail %d" % rng.choice([1, 1037, 509]),
@@ -288,29 +328,46 @@ class Monkey:
             game.ask(choice)
             return
         roll = rng.random()
+        things = colliders + glowing
+        if roll < 0.35 and not buttons and things:
+            # Nothing to press on the interface: the scene is where the game is, so the taps a
+            # button would have had go to its things and to drags from thing to thing.
+            if rng.random() < 0.5:
+                self.drag_neighbours(game, things)
+                return
+            roll = 0.4
         if roll < 0.35 and buttons:
-            game.ask("tap " + quote(rng.choice(buttons)))
+            b = rng.choice(buttons)
+            self.on(game, "tap " + quote(b), b)
         elif roll < 0.47 and (glowing or colliders):
             pool = glowing if glowing and rng.random() < 0.7 else colliders
-            game.ask("tap " + quote(rng.choice(pool or glowing)))
+            t = rng.choice(pool or glowing)
+            self.on(game, "tap " + quote(t), t)
         elif roll < 0.55:
             x, y = self.pixel().split(",")
             game.ask("press %s %s" % (x, y))
             game.ask("release %s %s" % (x, y))
         elif roll < 0.63:
-            src = quote(rng.choice(colliders + glowing)) if (colliders or glowing) and rng.random() < 0.3 else self.pixel()
-            game.ask("drag %s %s %d" % (src, self.pixel(), rng.randint(2, 40)))
-        elif roll < 0.69 and sliders:
+            if things and rng.random() < 0.4:
+                self.drag_neighbours(game, things)
+            else:
+                if things and rng.random() < 0.5:
+                    t = rng.choice(things)
+                    self.on(game, "drag %s %s %d" % (quote(t), self.pixel(), rng.randint(2, 40)), t)
+                else:
+                    game.ask("drag %s %s %d" % (self.pixel(), self.pixel(), rng.randint(2, 40)))
+        elif (roll < 0.69 or (not buttons and roll < 0.8)) and sliders:
             # Players slide to the ends and the middle as often as anywhere else.
             s = rng.choice(sliders)
             ends = [self.slider_spot() for _ in range(2)]
-            game.ask("drag %s %s %d" % (quote("%s@%.2f,0.5" % (s, ends[0])), quote("%s@%.2f,0.5" % (s, ends[1])),
-                                        rng.randint(3, 40)))
+            self.on(game, "drag %s %s %d" % (quote("%s@%.2f,0.5" % (s, ends[0])), quote("%s@%.2f,0.5" % (s, ends[1])),
+                                             rng.randint(3, 40)), s)
         elif roll < 0.76:
             # A hold: a finger down for a while, perhaps wandering, then up.
-            target = rng.choice(buttons + glowing) if (buttons or glowing) and rng.random() < 0.5 else None
+            held = buttons + glowing + ([] if buttons else colliders)  # a press button in the scene
+            target = rng.choice(held) if held and rng.random() < 0.5 else None
             if target:
-                game.ask("drag %s %s %d" % (quote(target), quote(target), rng.randint(20, 240)))
+                self.on(game, "drag %s %s %d" % (quote(target), quote(target), rng.randint(20, 240)), target)
             else:
                 x, y = rng.randrange(SCREEN_W), rng.randrange(SCREEN_H)
                 game.ask("press %d %d" % (x, y))
@@ -326,7 +383,8 @@ class Monkey:
         elif ad is not None:
             game.ask("sdk " + rng.choice(["complete", "close", "fail 1"]))
         elif buttons:
-            game.ask("tap " + quote(rng.choice(buttons)))
+            b = rng.choice(buttons)
+            self.on(game, "tap " + quote(b), b)
         else:
             game.ask("wait 0.5")
 
@@ -335,6 +393,7 @@ class Monkey:
         it ended ("back", "time", "lock", "crash")."""
         game = self.start()
         self.levels = []
+        self.unreachable.clear()
         stall = self.args.stall_seconds
         seen_screens = set()
         last_key = None
@@ -346,13 +405,18 @@ class Monkey:
             while game.time < length:
                 seen = self.observe(game)
                 key = self.progress_key(game)
-                screen = (key[0],) + tuple(tuple(s) for s in (seen[0], seen[1], seen[2], seen[4]))
+                screen = (key[0],) + tuple(tuple(s) for s in (seen[0], seen[1], seen[2], seen[4], seen[6]))
                 if key[0] != level:
                     level = key[0]
                     self.levels.append(level)
                     seen_screens.clear()
+                if key[:2] != (last_key or (None, None))[:2] or key[2]:
+                    # The day moved on: the screens seen so far may come back with a new meaning
+                    # (the next car's card is the last car's card).
+                    seen_screens.clear()
                 if key[:2] != (last_key or (None, None))[:2] or key[2] or screen not in seen_screens:
                     last_progress = game.time
+                    self.unreachable.clear()
                 seen_screens.add(screen)
                 last_key = key
                 if game.time - last_progress >= stall:
@@ -485,7 +549,7 @@ def main():
     p.add_argument("--assets", help="the content folder (the executable's own by default)")
     p.add_argument("--seed", type=int, default=1)
     p.add_argument("--minutes", type=float, default=5.0, help="simulated minutes to play")
-    p.add_argument("--stall-seconds", type=float, default=180.0,
+    p.add_argument("--stall-seconds", type=float, default=300.0,
                    help="simulated seconds with no progress that make a soft lock")
     p.add_argument("--session-seconds", type=float, default=720.0,
                    help="the longest session before the player closes the game and comes back")

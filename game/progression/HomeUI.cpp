@@ -33,8 +33,11 @@ void HomeUI::Show() {
 }
 
 void HomeUI::SetHideButtonVisible(bool able) {
-  if (HomeUI* ui = Inst.Get())
-    if (engine::GameObject* back = ui->vqBack()) back->SetActive(able);
+  HomeUI* ui = Inst.Get();
+  if (!ui) return;
+  ui->buttonsHeld_ = !able;
+  if (engine::GameObject* back = ui->vqBack()) back->SetActive(able);
+  ui->RefreshSkinButton();
 }
 
 void HomeUI::Start() {
@@ -47,7 +50,8 @@ void HomeUI::Start() {
 void HomeUI::OnEnable() { RefreshSkinButton(); }
 
 void HomeUI::RefreshSkinButton() {
-  if (engine::GameObject* skin = vqSkin()) skin->SetActive(FunctionSwitch::IsOpenHomeSkin() && FunctionSwitch::CanShowSkin());
+  if (engine::GameObject* skin = vqSkin())
+    skin->SetActive(!buttonsHeld_ && FunctionSwitch::IsOpenHomeSkin() && FunctionSwitch::CanShowSkin());
 }
 
 void HomeUI::UpdateMoney() {

@@ -47,6 +47,8 @@ class HomeUI : public ScreenBase<HomeUI> {
   // The existing screen is shown again, beneath the other screens.
   static HomeUI* Create();
   static void Show();
+  // Back and Skin together: both wait while a room opens, so that nothing takes the camera away
+  // from the opening before it has handed Back again.
   static void SetHideButtonVisible(bool able);
 
   void Hide();
@@ -59,6 +61,8 @@ class HomeUI : public ScreenBase<HomeUI> {
 
  private:
   void RefreshSkinButton();
+
+  bool buttonsHeld_ = false;
 };
 
 }  // namespace game

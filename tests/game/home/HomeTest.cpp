@@ -63,6 +63,28 @@ class HomeTest : public GameFixture {
   engine::GameObject* home = nullptr;
 };
 
+// While a room opens, the home offers no way out: a tap on Skin in the middle of the opening took
+// the camera away before the opening handed Back again, and the home was left without Back.
+TEST_F(HomeTest, NoWayOutWhileARoomOpensAndBothAfter) {
+  SetDay(6);
+  UserData::PassMaxLevelId.SetValue(1005);  // the skin house is open
+  Home::ComeHome();
+  Eng().RunFrames(2);
+  HomeUI* ui = HomeUI::Inst.Get();
+  ASSERT_NE(ui, nullptr);
+  for (const char* opening : {"room2", "room3"}) {  // one after the other, 3 s each
+    SCOPED_TRACE(opening);
+    Eng().RunSeconds(opening == std::string("room2") ? 0.5f : 3.0f);
+    EXPECT_FALSE(HomeRole::CanOp);
+    EXPECT_FALSE(ui->vqBack()->activeInHierarchy());
+    EXPECT_FALSE(ui->vqSkin()->activeInHierarchy());
+  }
+  Eng().RunSeconds(4);
+  EXPECT_TRUE(HomeRole::CanOp);
+  EXPECT_TRUE(ui->vqBack()->activeInHierarchy());
+  EXPECT_TRUE(ui->vqSkin()->activeInHierarchy());
+}
+
 // Rooms open on their day, the opening is stored at once, and a later run shows them open at once.
 TEST_F(HomeTest, RoomsOpenByDayAndStayOpenAcrossRuns) {
   SetDay(2);
