@@ -34,6 +34,8 @@ class Component : public Object {
 
   // The registered type of this component (for templates, the automation driver and messages).
   virtual const TypeInfo* Type() const { return nullptr; }
+  // Type() as read once when the component joined its object (null before that).
+  const TypeInfo* typeOnObject() const { return type_; }
   std::string TypeName() const;
 
   // Routines run on the engine's routine runner and end when this component's object is
@@ -90,11 +92,15 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
-  void Attach(GameObject* owner) { gameObject_ = owner; }
+  void Attach(GameObject* owner) {
+    gameObject_ = owner;
+    type_ = Type();
+  }
   void RunAwake();
   void RefreshEnabledState();  // calls OnEnable/OnDisable when the effective state changed
 
   GameObject* gameObject_ = nullptr;  // the owner outlives its components
+  const TypeInfo* type_ = nullptr;
   std::vector<Connection> connections_;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -8,10 +8,11 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) : name_(std::move(name)) {
+GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform, size_t room) : name_(std::move(name)) {
   if (!transform) transform = std::make_unique<Transform>();
   transform_ = transform.get();
   transform->Attach(this);
+  components_.reserve(room + 1);
   components_.push_back(std::move(transform));
 }
 
@@ -29,10 +30,9 @@ GameObject* GameObject::Create(std::string name, Transform* parent, const Making
   }
   const bool derived = kind != nullptr;
   World& world = World::Current();
-  std::unique_ptr<GameObject> owned(new GameObject(std::move(name), std::move(kind)));  // private constructor
+  std::unique_ptr<GameObject> owned(new GameObject(std::move(name), std::move(kind), how.components));  // private constructor
   GameObject* go = owned.get();
   go->activeSelf_ = how.active;
-  if (how.components) go->components_.reserve(how.components + 1);
   if (how.children) go->transform_->children_.reserve(how.children);
   world.Adopt(std::move(owned));
   if (parent) {

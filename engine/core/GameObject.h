@@ -14,6 +14,11 @@ namespace engine {
 
 struct TypeInfo;
 
+// A component class declared with ENGINE_COMPONENT under its own name.
+template <class T>
+concept HasOwnDescription = requires { typename T::DescribedComponent; } &&
+                            std::is_same_v<typename T::DescribedComponent, T>;
+
 class GameObject : public Object {
  public:
   // Creates an object owned by the world, under `parent` (or at the scene root).
@@ -66,19 +71,19 @@ class GameObject : public Object {
   // was added deferred and has not woken yet, in hierarchy order.
   static void AwakeDeferred(GameObject* root);
 
+  // A component type with its own registered description is found by comparing descriptions;
+  // any other class (an interface, a subclass without one) by dynamic_cast.
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (c->IsAlive())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = As<T>(*c)) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (c->IsAlive())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (T* t = As<T>(*c)) out.push_back(t);
     return out;
   }
   // Depth-first in hierarchy order, starting with this object.
@@ -104,7 +109,23 @@ class GameObject : public Object {
  private:
   friend class World;
   friend class Transform;
-  GameObject(std::string name, std::unique_ptr<Transform> transform = nullptr);
+  // `room`: components the object will hold besides its transform.
+  GameObject(std::string name, std::unique_ptr<Transform> transform = nullptr, size_t room = 0);
+  template <class T>
+  static T* As(Component& c) {
+    return c.IsAlive() ? KindOf<T>(c) : nullptr;
+  }
+  template <class T>
+  static T* KindOf(Component& c) {
+    if constexpr (HasOwnDescription<T>) {
+      const TypeInfo* want = &TypeRegistry::Described<T>();
+      for (const TypeInfo* t = c.typeOnObject(); t; t = t->base)
+        if (t == want) return static_cast<T*>(&c);
+      return nullptr;
+    } else {
+      return dynamic_cast<T*>(&c);
+    }
+  }
   void AddOwned(std::unique_ptr<Component> component);
   void ReplaceTransform(std::unique_ptr<Transform> t);
   // Runs OnEnable/OnDisable on every component below when the effective activity changed.
@@ -117,6 +138,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool keepOnLoad_ = false;
   bool destroying_ = false;  // taken by the end-of-frame destroy step, freed at its end
+  size_t worldSlot_ = 0;     // where the world keeps it
   Transform* transform_ = nullptr;  // owned in components_[0]
   std::vector<std::unique_ptr<Component>> components_;
   uint64_t componentsVersion_ = 1;
@@ -130,7 +152,7 @@ T* Component::GetComponent() const {
 template <class T>
 T* GameObject::UseTransform() {
   static_assert(std::is_base_of_v<Transform, T>);
-  if (auto* t = dynamic_cast<T*>(transform_)) return t;
+  if (T* t = KindOf<T>(*transform_)) return t;
   auto owned = std::make_unique<T>();
   T* raw = owned.get();
   ReplaceTransform(std::move(owned));

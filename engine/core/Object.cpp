@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/ObjectPool.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -78,8 +79,18 @@ Object* ObjectTable::LookupAny(ObjectId id) {
 Object::Object() : id_(ObjectTable::Allocate(this)) {}
 Object::~Object() { ObjectTable::Release(id_); }
 
-bool Object::IsAlive() const { return ObjectTable::IsAlive(id_); }
-void Object::MarkDead() { ObjectTable::MarkDead(id_); }
+void Object::MarkDead() {
+  dead_ = true;
+  ObjectTable::MarkDead(id_);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+void* Object::operator new(size_t size) { return ::operator new(size); }
+void Object::operator delete(void* p, size_t size) noexcept { ::operator delete(p, size); }
+#else
+void* Object::operator new(size_t size) { return ObjectPool::Allocate(size); }
+void Object::operator delete(void* p, size_t size) noexcept { ObjectPool::Free(p, size); }
+#endif
 
 void Object::Destroy(Object* object) {
   if (object == nullptr || !object->IsAlive()) return;

@@ -2,7 +2,9 @@
 // Base of everything a weak handle can name: game objects and their components.
 // Each object owns a slot in the object table; a handle keeps the slot's index and generation,
 // so it answers null as soon as the object is destroyed, even before its memory is freed.
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 namespace engine {
 
@@ -21,7 +23,16 @@ class Object {
 
   ObjectId Id() const { return id_; }
   // False from the moment Destroy is called on the object (or on an owner of it).
-  bool IsAlive() const;
+  bool IsAlive() const { return !dead_; }
+
+  // Objects live in the engine's object pool (see ObjectPool.h); the sanitizer build gives each
+  // its own allocation, so that a use after free is still caught.
+  static void* operator new(size_t size);
+  static void operator delete(void* p, size_t size) noexcept;
+  static void* operator new(size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* p, size_t size, std::align_val_t align) noexcept {
+    ::operator delete(p, size, align);
+  }
 
   // Deferred destruction: the object tests as null at once and is freed at the end of the frame.
   static void Destroy(Object* object);
@@ -32,6 +43,7 @@ class Object {
 
  private:
   ObjectId id_;
+  bool dead_ = false;
 };
 
 // The slots behind weak handles. Process-wide, so handles stay safe across engine restarts.

@@ -90,6 +90,9 @@ class TypeRegistry {
   // The registered type of T (registered on first use).
   template <class T>
   static const TypeInfo& Info();
+  // The same description without registering the type (a look-up by type, GetComponent<T>).
+  template <class T>
+  static const TypeInfo& Described();
   template <class T>
   static void Add() {
     (void)Info<T>();
@@ -97,6 +100,10 @@ class TypeRegistry {
   static const TypeInfo* Find(std::string_view name);
   static std::vector<const TypeInfo*> All();
   static void Register(TypeInfo* info);
+
+ private:
+  template <class T>
+  static TypeInfo& Description();
 };
 
 // Path of an object from the scene root, for the JSON form of references.
@@ -141,7 +148,7 @@ class TypeBuilder {
 };
 
 template <class T>
-const TypeInfo& TypeRegistry::Info() {
+TypeInfo& TypeRegistry::Description() {
   // One description per type for the whole process, built on first use.
   static TypeInfo info = [] {
     TypeInfo made;
@@ -153,6 +160,17 @@ const TypeInfo& TypeRegistry::Info() {
     T::Describe(builder);
     return made;
   }();
+  return info;
+}
+
+template <class T>
+const TypeInfo& TypeRegistry::Described() {
+  return Description<T>();
+}
+
+template <class T>
+const TypeInfo& TypeRegistry::Info() {
+  TypeInfo& info = Description<T>();
   static const bool registered = (Register(&info), true);
   (void)registered;
   return info;
@@ -165,6 +183,7 @@ const TypeInfo& TypeRegistry::Info() {
 #define ENGINE_COMPONENT(TypeT, BaseT)                                       \
  public:                                                                     \
   using BaseComponent = BaseT;                                               \
+  using DescribedComponent = TypeT;                                          \
   static const char* TypeNameStatic() { return #TypeT; }                    \
   const ::engine::TypeInfo* Type() const override {                          \
     return &::engine::TypeRegistry::Info<TypeT>();                           \

@@ -23,8 +23,19 @@ World& World::Current() { return Engine::Current().world(); }
 void World::SetSceneLoader(SceneLoader loader) { Loader() = std::move(loader); }
 
 void World::Adopt(std::unique_ptr<GameObject> object) {
-  const uint32_t key = object->Id().index;
-  objects_[key] = std::move(object);
+  object->worldSlot_ = objects_.size();
+  objects_.push_back(std::move(object));
+}
+
+std::unique_ptr<GameObject> World::Release(GameObject* go) {
+  const size_t slot = go->worldSlot_;
+  std::unique_ptr<GameObject> out = std::move(objects_[slot]);
+  if (slot + 1 != objects_.size()) {
+    objects_[slot] = std::move(objects_.back());
+    objects_[slot]->worldSlot_ = slot;
+  }
+  objects_.pop_back();
+  return out;
 }
 
 void World::AddRoot(Transform* t) { roots_.push_back(t); }
@@ -161,7 +172,7 @@ void World::FreeDoomed(std::vector<GameObject*>& doomed) {
     go->transform_->parent_ = nullptr;
     go->transform_->children_.clear();
   }
-  for (GameObject* go : doomed) objects_.erase(go->Id().index);
+  for (GameObject* go : doomed) Release(go).reset();
   doomed.clear();
 }
 
@@ -214,8 +225,8 @@ void World::Clear() {
   for (Transform* r : std::vector<Transform*>(roots_))
     if (r->IsAlive()) Object::Destroy(r->gameObject());
   // Objects still referenced only by the map (never reached by roots) go too.
-  for (auto& [key, go] : objects_)
-    if (go->IsAlive()) Object::Destroy(go.get());
+  for (size_t i = 0; i < objects_.size(); ++i)
+    if (objects_[i]->IsAlive()) Object::Destroy(objects_[i].get());
   FlushDestroyed();
   objects_.clear();
   roots_.clear();

@@ -62,9 +62,12 @@ class World {
   void CollectDoomed(GameObject* go, std::vector<GameObject*>& doomed);
   void FreeDoomed(std::vector<GameObject*>& doomed);
   void DestroyComponentNow(Component* c);
+  // Takes the object out of objects_ (the last one moves into its place).
+  std::unique_ptr<GameObject> Release(GameObject* go);
   void MarkTreeDead(GameObject* go);
 
-  std::unordered_map<uint32_t, std::unique_ptr<GameObject>> objects_;
+  // In no order; each object knows its place (GameObject::worldSlot_).
+  std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
   std::vector<Handle<Component>> behaviours_;
   std::vector<ObjectId> pendingDestroy_;

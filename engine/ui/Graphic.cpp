@@ -16,7 +16,7 @@ void Graphic::Describe(TypeBuilder<Graphic>& t) {
   t.Property("color", &Graphic::color, &Graphic::SetColor).Field("raycastTarget", &Graphic::raycastTarget);
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return RectTransform::Of(transform()); }
 CanvasRenderer* Graphic::canvasRenderer() const { return GetComponent<CanvasRenderer>(); }
 Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(true); }
 

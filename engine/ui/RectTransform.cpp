@@ -19,8 +19,9 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
 RectTransform* RectTransform::Of(Transform* t) {
   static const TypeInfo* const rectType = &TypeRegistry::Info<RectTransform>();
   if (!t) return nullptr;
-  const TypeInfo* type = t->Type();
-  return type == rectType || type->IsA(*rectType) ? static_cast<RectTransform*>(t) : nullptr;
+  const TypeInfo* type = t->typeOnObject();
+  if (!type) type = t->Type();  // not on an object yet
+  return type == rectType || (type && type->IsA(*rectType)) ? static_cast<RectTransform*>(t) : nullptr;
 }
 
 RectTransform* RectTransform::parentRect() const { return Of(parent()); }

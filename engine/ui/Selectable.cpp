@@ -21,7 +21,7 @@ void Selectable::Describe(TypeBuilder<Selectable>& t) {
       .Field("colorMultiplier", &Selectable::colorMultiplier);
 }
 
-RectTransform* Selectable::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Selectable::rectTransform() const { return RectTransform::Of(transform()); }
 
 void Selectable::Awake() {
   gameObject()->UseTransform<RectTransform>();

@@ -9,11 +9,16 @@ barrier with its nose (and plate) at -x and its trunk at +x, the driver's window
 officer at -z. The scrubbed stretch of the timeline (5 s to 10 s) walks the camera from the plate
 (slider 0) past the driver's face (slider 0.5, where the timeline stops at 7.5 s) to the trunk
 (slider 1)."""
+import os
 import sys
 
-from blocks import (GREEN, RED, YELLOW, button, curve, icon, image, kit, kit_button, kit_panel, mesh, picture,
+from blocks import (BOLD, GREEN, RED, YELLOW, button, curve, icon, image, kit, kit_button, kit_panel, label, mesh, picture,
                     rect, stretch, title)
 from templategen import run
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))  # tools/
+import models  # noqa: E402  (the model kit)
+from models import clips, people  # noqa: E402
 
 FPS = 60.0
 
@@ -28,21 +33,46 @@ CHECK_PULSE = "UI/Anim/MapUiCheck"
 
 
 # The card: the cream ID card with the name lines and the plate box on the left, the photo on the
-# right. Each check is a button over its box, lit yellow until it is tapped; once checked it rests
-# as a green stamp with a tick.
+# right. Each check is a button over its field, lit yellow while its band is up; the field rests
+# as a plain greyed copy of itself, and a check puts a throbbing tick on that copy for the day.
 CARD_Y = -260
-# The driver's photo: a man with the tan skin of the driver on the stage.
-DRIVER_PHOTO = "Head/Boy/4"
+# The driver's photo: the man who sits in the stage's car (the model kit's person of that photo).
+DRIVER_GIRL, DRIVER_HEAD = False, 4
+DRIVER_PHOTO = "Head/Boy/%d" % DRIVER_HEAD
+# The plate on the card and on the stage's car, per scripted day.
+PLATES = {1: "SK409", 2: "MR217"}
+RESTING = "#D8D2C4"
+INK = "#1D1A1A"
 OUT_X = -1400
 
-
-def stamp(name, node_rect):
-    """A checked box: a green sheet with a tick, throbbing until the card next slides in."""
-    return kit_panel(name, "#38B24AE0", node_rect, shape="panel", animated=CHECK_PULSE, children=[
-        icon(name + "Tick", "icon_tick", rect((0.5, 0.5), size=(100, 100), pos=(0, 4)))])
+PLATE_RECT = rect((0, 0), pivot=(0, 0), size=(380, 110), pos=(160, 50))
+PHOTO_RECT = rect((1, 0.5), pivot=(1, 0.5), size=(260, 320), pos=(-40, -30))
 
 
-def card():
+def tick():
+    # Shown by the check's throb (CHECK_PULSE), which keeps it once the throb stops.
+    return icon("tick", "icon_tick", rect((1, 1), size=(100, 100), pos=(-14, -14)), active=False)
+
+
+def plate_face(name, color, plate):
+    return picture(name, color, rect((0.5, 0.5), size=(350, 92)), sprite=kit("plate_box"), children=[
+        label(name + "Text", plate, 60, INK, rect((0.5, 0.5), size=(270, 88), pos=(18, 0)), font=BOLD)])
+
+
+def photo_face(name, color):
+    return picture(name, color, rect((0.5, 0.5), size=(236, 296)), sprite=kit("photo_frame"), children=[
+        picture(name + "Photo", "#FFFFFF", rect((0.5, 0.5), size=(206, 250), pos=(0, 4)), sprite=DRIVER_PHOTO,
+                preserveAspect=True)])
+
+
+def resting(name, node_rect, face):
+    """A field at rest: the greyed copy of the field, with the tick its check leaves."""
+    return picture(name, "#FFFFFF00", node_rect, children=[face, tick()],
+                   extra=[{"type": "Animator", "controller": CHECK_PULSE, "enabled": False}])
+
+
+def card(n):
+    plate = PLATES[n]
     return {"name": "bg", "rect": rect((0.5, 0.5), size=(900, 520), pos=(0, CARD_Y)),
             "components": [{"type": "CanvasRenderer"}, image("#FFFFFF", touch=False, sprite=kit("card_id"))],
             "children": [
@@ -50,18 +80,12 @@ def card():
                     picture("nameLine1", "#8A7F6A", rect((0, 1), pivot=(0, 1), size=(380, 26), pos=(0, 0))),
                     picture("nameLine2", "#B8AB8E", rect((0, 1), pivot=(0, 1), size=(300, 20), pos=(0, -50)))]),
                 icon("idSign", "icon_plate", rect((0, 0), pivot=(0, 0), size=(100, 100), pos=(44, 56))),
-                kit_button("id", YELLOW, rect((0, 0), pivot=(0, 0), size=(380, 110), pos=(160, 50)), shape="panel",
-                           children=[
-                    picture("idPlate", "#FFFFFF", rect((0.5, 0.5), size=(350, 92)), sprite=kit("plate_box"))]),
-                stamp("id2", rect((0, 0), pivot=(0, 0), size=(380, 110), pos=(160, 50))),
+                kit_button("id", YELLOW, PLATE_RECT, shape="panel",
+                           children=[plate_face("idPlate", "#FFFFFF", plate)]),
+                resting("id2", PLATE_RECT, plate_face("idRest", RESTING, plate)),
                 icon("headSign", "icon_face", rect((1, 1), pivot=(1, 1), size=(100, 100), pos=(-300, -120))),
-                kit_button("head", YELLOW, rect((1, 0.5), pivot=(1, 0.5), size=(260, 320), pos=(-40, -30)), shape="panel",
-                           children=[
-                    picture("headFrame", "#FFFFFF", rect((0.5, 0.5), size=(236, 296)), sprite=kit("photo_frame"))]),
-                # The photo in the frame; it stays under the stamp once checked and lets the tap through.
-                picture("headPhoto", "#FFFFFF", rect((1, 0.5), pivot=(1, 0.5), size=(206, 250), pos=(-67, -30)),
-                        sprite=DRIVER_PHOTO, preserveAspect=True),
-                stamp("head2", rect((1, 0.5), pivot=(1, 0.5), size=(260, 320), pos=(-40, -30)))]}
+                kit_button("head", YELLOW, PHOTO_RECT, shape="panel", children=[photo_face("headFrame", "#FFFFFF")]),
+                resting("head2", PHOTO_RECT, photo_face("headRest", RESTING))]}
 
 
 def decisions(with_icons):
@@ -90,7 +114,7 @@ def slider():
 
 
 def map_ui(n):
-    children = [card(),
+    children = [card(n),
                 {"name": "outpos", "rect": rect((0.5, 0.5), size=(10, 10), pos=(OUT_X, CARD_Y))}]
     children += decisions(with_icons=(n == 2))
     children.append(slider())
@@ -107,7 +131,8 @@ def map_ui(n):
 def check_pulse():
     # A checked line throbs until the card next slides in.
     return {"defaultState": "pulse", "states": [{"name": "pulse", "clip": {"length": 0.6, "loop": True, "curves": [
-        curve("", "RectTransform", "localScale", [(0, [1, 1, 1]), (0.3, [1.08, 1.08, 1]), (0.6, [1, 1, 1])])]}}]}
+        curve("", "RectTransform", "localScale", [(0, [1, 1, 1]), (0.3, [1.08, 1.08, 1]), (0.6, [1, 1, 1])]),
+        curve("tick", "GameObject", "active", [(0, 1), (0.6, 1)], interpolation="constant")]}}]}
 
 
 # --- the stage ---------------------------------------------------------------------------------
@@ -124,45 +149,58 @@ ARRIVE_FROM = [40, 0, 3]
 STOP_AT = [0, 0, 3]
 # Camera poses (world; the anchors sit at the map's root).
 INTRO_START = ([0, 7, -14], [12, 0, 0])
-PLATE_VIEW = ([-5, 1.5, 1.2], [14, 62, 0])
-FACE_VIEW = ([-0.3, 1.7, 0.2], [12, 0, 0])
+PLATE_VIEW = ([-5.5, 1.1, 2.0], [24, 73, 0])
+FACE_VIEW = ([-0.2, 1.8, -1.0], [22, 3, 0])
 TRUNK_VIEW = ([4.6, 2.3, 1.2], [24, 300, 0])
 DEPARTURE_VIEW = ([-4, 3.5, -5], [18, 325, 0])
 
 
-def trunk(extra_children=None):
-    # The lid takes the tap; its animator makes the arrow above it bob (and brings it back).
-    children = [mesh("hint", "Cube", "#FFD23F", pos=(0, 1.1, 0), scale=(0.3, 0.5, 0.3))]
+# Where the officer waits while the camera, her eyes, checks the car: at the camera's left and a
+# step back, so she never stands between the camera and the car.
+OFFICER_POST = ([-1.4, 0, 0.1], [0, 20, 0])
+OFFICER_SKIN = 1
+# The height of the marker that bobs over the trunk lid (above the trunk's node).
+HINT_LOW = 0.55
+# The driver's seat of the stopped car (the kit sedan's "driverParent", the car turned to head -x).
+OFFENDER_SEAT = [STOP_AT[0] - 0.02, 0.05, STOP_AT[2] - 0.38]
+
+
+def trunk(extra_children=None, hint_on=True):
+    # The lid of the kit car takes the tap; its animator makes the marker above it bob (and brings
+    # it back). Without `hint_on` the marker waits, hidden, until the day's screen switches it on.
+    children = [mesh("hint", "Cube", "#FFD23F", pos=(0, HINT_LOW, 0), rotation=(45, 0, 35.26), scale=(0.22, 0.22, 0.22),
+                     active=hint_on)]
     children += extra_children or []
-    return mesh("trunk", "Cube", "#1F5FA8", pos=(1.6, 0.95, 0), scale=(0.8, 0.12, 1.7),
-                components=[{"type": "BoxCollider", "size": [1, 4, 1]},
-                            {"type": "TrunkTap", "target": "", "method": "SetTrunkIsClick"},
-                            {"type": "Animator", "controller": TRUNK_HINT}],
-                children=children)
+    return {"name": "trunk", "position": [1.65, 0.95, 0],
+            "components": [{"type": "BoxCollider", "size": [1.0, 0.5, 1.7]},
+                           {"type": "TrunkTap", "target": "", "method": "SetTrunkIsClick"},
+                           dict({"type": "Animator", "controller": TRUNK_HINT}, **({} if hint_on else {"enabled": False}))],
+            "children": children}
 
 
-def car(trunk_children=None, smoke=False):
-    children = [
-        mesh("body", "Cube", "#2E6FB7", pos=(0, 0.6, 0), scale=(4, 0.7, 1.8)),
-        mesh("cabin", "Cube", "#9CC3E6", pos=(-0.3, 1.25, 0), scale=(2, 0.6, 1.6)),
-        mesh("plate", "Cube", "#FFFFFF", pos=(-2.02, 0.5, 0), scale=(0.04, 0.25, 0.6)),
-        trunk(trunk_children)]
-    for i in (1, 2):
-        children.append(mesh("wheel%d" % i, "Cylinder", "#222222", pos=(-1.3 if i == 1 else 1.3, 0.35, 0),
-                             rotation=(90, 0, 0), scale=(0.7, 1.9, 0.7)))
+def car_model(n, driver):
+    """The kit's sedan, turned to head -x, with the plate of the day's card and its driver seated."""
+    model = models.car("sedan", "blue", plate=PLATES[n], name="model")
+    if driver:
+        models.seat(model, models.person(DRIVER_GIRL, DRIVER_HEAD, name="driver"))
+    return dict(model, rotation=[0, -90, 0])
+
+
+def car(n, trunk_children=None, smoke=False, driver=True, hint_on=True):
+    children = [car_model(n, driver), trunk(trunk_children, hint_on)]
     if smoke:
         for i, z in ((1, -0.4), (2, 0.4)):
-            children.append(mesh("smoke%d" % i, "Cube", "#BBBBBB", pos=(2.3, 0.4, z), scale=(0.5, 0.5, 0.5),
+            children.append(mesh("smoke%d" % i, "Sphere", "#C8C8C8", pos=(2.5, 0.4, z), scale=(0.5, 0.5, 0.5),
                                  active=False, components=[{"type": "Animator", "controller": SMOKE}]))
     # The car's own collider is off until it drives away (the controller sees to it).
     return {"name": "carRig", "position": ARRIVE_FROM, "children": [
-        {"name": "car", "components": [{"type": "BoxCollider", "center": [0, 0.8, 0], "size": [4, 1.6, 1.8]}],
+        {"name": "car", "components": [{"type": "BoxCollider", "center": [0, 0.8, 0], "size": [4.4, 1.6, 1.9]}],
          "children": children}]}
 
 
 def officer():
-    return mesh("officer", "Cylinder", "#1B2A4A", pos=(-4, 0.9, -1), scale=(0.6, 0.9, 0.6),
-                children=[mesh("cap", "Cube", "#101820", pos=(0, 1.05, 0), scale=(1.1, 0.2, 1.1))])
+    pos, rot = OFFICER_POST
+    return dict(models.officer(OFFICER_SKIN, name="officer"), position=pos, rotation=rot)
 
 
 def anchors():
@@ -183,24 +221,28 @@ def map1_template():
     return {"name": "map8", "components": [
         dict({"type": "Map1"}, **refs),
         {"type": "PlayableDirector", "timeline": "Prefab/Map/Timeline/map8", "playOnAwake": True}],
-        "children": anchors() + [officer(), car(smoke=True)]}
+        "children": anchors() + [officer(), car(1, smoke=True, hint_on=False)]}
 
 
 def map2_template():
     refs = controller_refs()
     refs.update({"offenderAnimator": "offender/body", "money": "carRig/car/trunk/money",
-                 "offenderShoukao": "offender/body/shoukao", "smoke1": None, "smoke2": None})
-    offender = {"name": "offender", "position": [-0.3, 0.5, 3], "children": [
-        mesh("body", "Cylinder", "#B5651D", scale=(0.5, 0.6, 0.5),
-             components=[{"type": "Animator", "controller": OFFENDER}],
-             children=[mesh("head", "Cube", "#E0B48A", pos=(0, 1.3, 0), scale=(0.8, 0.6, 0.8)),
-                       mesh("shoukao", "Cube", "#C0C0C0", pos=(0, 0.2, -0.6), scale=(1.2, 0.15, 0.2),
-                            active=False)])]}
-    money = mesh("money", "Cube", "#3C8D3C", pos=(0, 2.5, 0), scale=(0.6, 1.2, 0.35))
+                 "offenderShoukao": "offender/body/" + models.JOINT_PATHS["hand_R"] + "/shoukao",
+                 "smoke1": None, "smoke2": None})
+    # The driver (the card's man): seated at the wheel until he is pulled out at the arrest, then
+    # standing with his hands behind his back, where the cuffs close.
+    seated = models.person(DRIVER_GIRL, DRIVER_HEAD, name="seated")
+    standing = dict(models.person(DRIVER_GIRL, DRIVER_HEAD, name="body"), active=False)
+    standing["components"] = [dict(c, controller=OFFENDER) if c["type"] == "Animator" else c
+                              for c in standing["components"]]
+    offender = {"name": "offender", "position": OFFENDER_SEAT, "rotation": [0, -90, 0],
+                "children": [seated, standing]}
+    # A wad of notes lying on the lid.
+    money = mesh("money", "Cube", "#3C8D3C", pos=(0, 0.33, 0), scale=(0.5, 0.16, 0.3))
     return {"name": "map23", "components": [
         dict({"type": "Map2"}, **refs),
         {"type": "PlayableDirector", "timeline": "Prefab/Map/Timeline/map23", "playOnAwake": True}],
-        "children": anchors() + [officer(), car(trunk_children=[money]), offender]}
+        "children": anchors() + [officer(), car(2, trunk_children=[money], driver=False), offender]}
 
 
 def track(target, length, curves):
@@ -217,12 +259,9 @@ def pose_track(target, length, poses):
 
 def intro_tracks(length):
     return [
-        # The car rolls up to the barrier while the camera comes down behind the officer.
+        # The car rolls up to the barrier while the camera comes down to the officer at her post.
         track("carRig", length, [curve("", "Transform", "localPosition",
                                        [(0, ARRIVE_FROM), (4, STOP_AT), (length, STOP_AT)])]),
-        track("officer", length, [curve("", "Transform", "localPosition",
-                                        [(0, [-4, 0.9, -1]), (3, [-4, 0.9, -1]), (6.5, [-0.3, 0.9, 0.9]),
-                                         (length, [-0.3, 0.9, 0.9])])]),
         pose_track("cameraPos", length, [(0, INTRO_START), (sec(450), FACE_VIEW), (length, FACE_VIEW)])]
 
 
@@ -243,9 +282,9 @@ RESULT_FRAME = 820
 
 def map2_timeline():
     length = 18.0
-    seat = [-0.3, 0.5, 3]
-    beside = [-0.3, 0.6, 1.3]
-    led_off = [-3.5, 0.6, -0.8]
+    seat = OFFENDER_SEAT
+    beside = [-0.3, 0, 1.5]
+    led_off = [-3.5, 0, -0.8]
     arrest_view = ([-2.5, 2.2, -2.5], [18, 35, 0])
     return {"duration": length, "tracks": intro_tracks(length) + [
         pose_track("policeCamerPos", length, [(0, FACE_VIEW), (sec(300), PLATE_VIEW), (sec(450), FACE_VIEW),
@@ -253,7 +292,12 @@ def map2_timeline():
                                               (length, arrest_view)]),
         track("offender", length, [curve("", "Transform", "localPosition",
                                          [(0, seat), (sec(650), seat), (sec(740), beside), (sec(CUFFS_FRAME), beside),
-                                          (sec(900), led_off), (length, led_off)])]),
+                                          (sec(900), led_off), (length, led_off)]),
+                                   # Out of the seat: the seated man gives way to the standing one.
+                                   curve("seated", "GameObject", "active", [(0, 1), (sec(650), 0), (length, 0)],
+                                         interpolation="constant"),
+                                   curve("body", "GameObject", "active", [(0, 0), (sec(650), 1), (length, 1)],
+                                         interpolation="constant")]),
         {"type": "signal", "target": "", "signals": [
             {"time": sec(450), "method": "ShowSliderUI"},
             {"time": sec(CUFFS_FRAME), "method": "CloseOffenderAnimator"},
@@ -266,7 +310,8 @@ def trunk_hint():
     # brings back an arrow that switching it off had hidden.
     return {"defaultState": "bob", "states": [{"name": "bob", "clip": {"length": 0.8, "loop": True, "curves": [
         curve("hint", "GameObject", "active", [(0, 1), (0.8, 1)], interpolation="constant"),
-        curve("hint", "Transform", "localPosition", [(0, [0, 1.1, 0]), (0.4, [0, 1.6, 0]), (0.8, [0, 1.1, 0])])]}}]}
+        curve("hint", "Transform", "localPosition", [(0, [0, HINT_LOW, 0]), (0.4, [0, HINT_LOW + 0.3, 0]),
+                                                     (0.8, [0, HINT_LOW, 0])])]}}]}
 
 
 def smoke_puff():
@@ -275,9 +320,9 @@ def smoke_puff():
 
 
 def offender_idle():
-    # Shifting from foot to foot while he waits.
-    return {"defaultState": "idle", "states": [{"name": "idle", "clip": {"length": 1.2, "loop": True, "curves": [
-        curve("", "Transform", "localEulerAngles", [(0, [0, 0, -4]), (0.6, [0, 0, 4]), (1.2, [0, 0, -4])])]}}]}
+    # Hands behind his back, for the cuffs, head bowed.
+    return {"defaultState": "beibu", "states": [
+        {"name": "beibu", "clip": clips.held("beibu", clips.BEHIND_BACK).to_json(people.MAN)}]}
 
 
 FILES = {

@@ -104,7 +104,8 @@ class DayTest : public GameFixture {
   // A tap where a finger would make it; false (with the reason in the test's output) when the
   // node cannot be reached.
   bool Tap(engine::GameObject* node) {
-    if (!Shown(node)) return false;
+    // A full-screen ad takes every touch until it closes: the player waits for it.
+    if (!Shown(node) || Eng().input().pointerCovered()) return false;
     const nlohmann::json reply = Driver().Tap(PathOf(node));
     if (!engine::AutomationDriver::IsOk(reply)) ADD_FAILURE() << "tap " << PathOf(node) << ": " << reply.dump();
     return engine::AutomationDriver::IsOk(reply);
@@ -269,11 +270,18 @@ class DayTest : public GameFixture {
     game::Car* car = game::Map::NowCar();
     return car && car->IDF ? car->IDF->text : "";
   }
-  // Every glowing thing in the scene (a trunk door, a loose item) that a tap can reach.
+  // Every glowing thing in view (a trunk door, a loose item) that a tap can reach.
   std::vector<engine::GameObject*> Glowing() {
     std::vector<engine::GameObject*> out;
+    engine::Camera* camera = engine::Camera::main();
+    const engine::ScreenState& screen = Eng().screen();
     for (engine::GameObject* go : Eng().world().AllObjects())
-      if (auto* o = go->GetComponent<engine::OutlineHighlight>(); o && o->visible()) out.push_back(go);
+      if (auto* o = go->GetComponent<engine::OutlineHighlight>(); o && o->visible()) {
+        const engine::Vector3 p = camera ? camera->WorldToScreenPoint(go->transform()->position()) : engine::Vector3{};
+        if (camera && p.z > 0 && p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(screen.width) &&
+            p.y <= static_cast<float>(screen.height))
+          out.push_back(go);
+      }
     return out;
   }
   // Opens the rear trunk and takes what is in it, until the check ends one way or the other.

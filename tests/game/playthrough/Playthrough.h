@@ -161,6 +161,10 @@ class Playthrough : public DayTest {
         [this, accelerate] {
           game::GameResult* r = Result();
           if (!r) return true;
+          if (Eng().input().pointerCovered()) {  // the video plays to its end
+            Wait(0.25);
+            return false;
+          }
           if (accelerate && Usable(r->vqAccelerate())) {
             Tap(r->vqAccelerate());
             Wait(0.25);

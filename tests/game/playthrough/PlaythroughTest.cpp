@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Playthrough.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ TEST_F(Playthrough, TheWholeGame) {
   const char* days = std::getenv("CHECKPOINT_PLAYTHROUGH_DAYS");
   if (!days) GTEST_SKIP() << "the whole game is played by scripts/playthrough.sh";
   const int count = std::atoi(days) > 0 ? std::atoi(days) : 100;
+  engine::Log::SetEnabled(false);  // the lines of the days only
   Launch();
   int won = 0, played = 0;
   std::set<int> bonusPlayed;
@@ -43,12 +45,22 @@ TEST_F(Playthrough, TheWholeGame) {
     won += d.won ? 1 : 0;
     std::printf("%s\n", Line(d).c_str());
     std::fflush(stdout);
-    EXPECT_TRUE(d.won) << Line(d);
     if (d.day >= 2000) bonusPlayed.insert(d.day);
     else ++base;
-    if (!d.won && d.payout.empty()) break;  // a stall: nothing after it would be fair to count
+    if (!d.won && d.payout.empty()) {
+      // A stall: the game is started again over the save, moved on to the next day, so that the
+      // rest of the run still says what it can.
+      const int next = d.day >= 2000 ? game::GameManger::LevelId : game::GameManger::LevelId + 1;
+      Launch([next] {
+        game::UserData::FinishLevel(next);
+        game::UserData::SetGetDaybonusDate();
+        game::UserData::AccelerateSuccessLoadMapId.SetValue(0);  // no bonus map waits any more
+      });
+    }
   }
   std::printf("won %d of %d days\n", won, played);
+  engine::Log::SetEnabled(true);
+  EXPECT_EQ(won, played);
 }
 
 }  // namespace

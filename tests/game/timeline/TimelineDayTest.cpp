@@ -4,6 +4,8 @@
 
 #include "TimelineFixture.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Text.h"
 #include "engine/sdk/AnalyticsRecord.h"
 #include "game/level/scene/Map.h"
 #include "game/level/scene/Map1.h"
@@ -20,6 +22,11 @@ using engine::AnalyticsRecord;
 namespace {
 
 bool Shown(engine::GameObject* go) { return go && go->activeInHierarchy(); }
+
+// The tick a check leaves on its field's resting picture.
+bool Ticked(engine::GameObject* resting) {
+  return Shown(game::KvUtils::FindGameObjectByNameInAllChildren(resting, "tick"));
+}
 
 class TimelineDay : public TimelineDayTest {
  protected:
@@ -141,14 +148,19 @@ TEST_F(TimelineDay, ChecksKeepTheirStampAndBringTheDecisionButtonsAfterEachSlide
   ReachTheCheck(Map1Level);
   MapUi1* ui = MapUi1::Inst.Get();
   engine::Slider* slider = SliderOf(ui->gameObject());
-  // Face band: the photo can be checked, the plate rests.
+  // Face band: the photo can be checked, the plate rests, with no tick before its check.
   EXPECT_TRUE(Shown(ui->vqhead()));
   EXPECT_FALSE(Shown(ui->vqid()));
+  EXPECT_TRUE(Shown(ui->vqid2()));
+  EXPECT_FALSE(Ticked(ui->vqid2()));
   EXPECT_FALSE(Shown(ui->vqarrest()));
   ui->vqhead_Button()->Press();
   EXPECT_TRUE(ui->IsClick);
   EXPECT_FALSE(Shown(ui->vqhead()));
   EXPECT_TRUE(Shown(ui->vqhead2()));
+  Eng().Step();
+  EXPECT_TRUE(Ticked(ui->vqhead2()));
+  EXPECT_FALSE(Ticked(ui->vqid2()));
   EXPECT_TRUE(Shown(ui->vqarrest()) && Shown(ui->vqrelese()));
 
   // Out and into the plate band: the buttons wait for the card's slide to end.
@@ -160,14 +172,56 @@ TEST_F(TimelineDay, ChecksKeepTheirStampAndBringTheDecisionButtonsAfterEachSlide
   Eng().RunSeconds(0.3f);
   EXPECT_TRUE(Shown(ui->vqarrest()) && Shown(ui->vqrelese()));
   EXPECT_TRUE(Shown(ui->vqid()));
-  EXPECT_TRUE(Shown(ui->vqhead2()));  // the checked photo keeps its stamp
+  EXPECT_TRUE(Shown(ui->vqhead2()) && Ticked(ui->vqhead2()));  // the checked photo keeps its tick
   ui->vqid_Button()->Press();
+  Eng().Step();
 
   // Both checked: neither band shows a check button again.
   for (float v : {0.5f, 0.05f}) {
     Drag(slider, v);
     EXPECT_FALSE(Shown(ui->vqhead()) || Shown(ui->vqid())) << v;
     EXPECT_TRUE(Shown(ui->vqhead2()) && Shown(ui->vqid2())) << v;
+    EXPECT_TRUE(Ticked(ui->vqhead2()) && Ticked(ui->vqid2())) << v;
+  }
+}
+
+// What the camera shows at the two card bands, on both scripted days: the driver's face and the
+// car's plate stand in the picture above the card, the officer out of the picture (she once stood
+// right in front of the camera), and the card's plate is the car's.
+TEST_F(TimelineDay, TheCardBandsShowTheDriverAndThePlateAboveTheCardWithTheOfficerOutOfTheWay) {
+  for (int level : {Map1Level, Map2Level}) {
+    ReachTheCheck(level);
+    engine::GameObject* map = game::GameManger::level.Get();
+    engine::GameObject* screen = level == Map1Level ? MapUi1::Inst->gameObject() : MapUi2::Inst->gameObject();
+    engine::Slider* slider = SliderOf(screen);
+    ASSERT_TRUE(map && slider) << level;
+    const std::string driver = level == Map1Level ? "carRig/car/model/driverParent/driver" : "offender/seated";
+    const auto at = [&](const std::string& path) {
+      engine::Transform* t = map->transform()->Find(path);
+      EXPECT_NE(t, nullptr) << level << " " << path;
+      return t ? engine::Camera::main()->WorldToViewportPoint(t->position()) : engine::Vector3{-1, -1, -1};
+    };
+    // The card's top edge stands at the screen's middle.
+    const auto aboveTheCard = [](engine::Vector3 v) { return v.z > 0 && v.x > 0.05f && v.x < 0.95f && v.y > 0.5f && v.y < 1; };
+    const auto inThePicture = [](engine::Vector3 v) { return v.z > 0 && v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1; };
+    const std::string head = "/model/hips/spine/head";
+    struct Band {
+      float value;
+      std::string sight;
+    };
+    for (const Band& b : {Band{0.5f, driver + head}, Band{0.05f, "carRig/car/model/IDF"}}) {
+      Drag(slider, b.value);
+      EXPECT_TRUE(aboveTheCard(at(b.sight))) << level << " " << b.sight;
+      EXPECT_FALSE(inThePicture(at("officer" + head))) << level << " at " << b.value;
+    }
+    engine::Transform* plate = map->transform()->Find("carRig/car/model/IDF");
+    ASSERT_NE(plate, nullptr);
+    const std::string onTheCar = plate->gameObject()->GetComponent<engine::TextMesh>()->text;
+    for (const char* field : {"idPlateText", "idRestText"}) {
+      engine::GameObject* text = game::KvUtils::FindGameObjectByNameInAllChildren(screen, field);
+      ASSERT_NE(text, nullptr) << field;
+      EXPECT_EQ(text->GetComponent<engine::Text>()->text(), onTheCar) << level << " " << field;
+    }
   }
 }
 

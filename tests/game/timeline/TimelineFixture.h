@@ -9,6 +9,7 @@
 
 #include "../sdk/GatewayFixture.h"
 #include "engine/animation/PlayableDirector.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
@@ -53,6 +54,9 @@ class TimelineDayTest : public GatewayTest {
     engine::GameObject::Create("DelayDoSomeThing")->AddComponent<game::DelayDoSomeThing>();
     engine::GameObject* cam = engine::GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
+    // The game scene's start pose: the camera keeps its world turn when a stage takes it over.
+    cam->transform()->SetPosition({0, 3.2f, -7});
+    cam->transform()->SetEulerAngles({12, 0, 0});
     cam->AddComponent<engine::Camera>();
     cam->AddComponent<game::CameraManager>();
     game::GameManger::SetMaxLevel();
