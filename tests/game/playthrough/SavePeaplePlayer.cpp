@@ -1,5 +1,7 @@
 // The hostage in the trunk: a swipe through the middle of the screen along each guide line still
 // shown, until both tapes are cut and she has run off.
+#include <tuple>
+
 #include "../cutgames/Swipes.h"
 #include "GamePlayers.h"
 #include "engine/core/Screen.h"
