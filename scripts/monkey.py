@@ -233,6 +233,7 @@ class Monkey:
         # port) is solved by trying the pairs not yet tried, not the same wrong ones again.
         self.tried_drags = set()
         self.answered = False  # the last action's thing moved under the finger
+        self.stuck = False  # a third of the stall time has passed without the day moving on
 
     # --- sessions ------------------------------------------------------------------------------
     def fresh_save(self):
@@ -350,6 +351,11 @@ class Monkey:
             return
         roll = rng.random()
         things = colliders + glowing
+        if self.stuck and things and rng.random() < 0.3:
+            # Long without the day moving on: a player tries the scene's things against each
+            # other (the pipes of an engine, the wires of a bomb) more than the interface.
+            self.drag_neighbours(game, things)
+            return
         if roll < 0.35 and not buttons and things:
             # Nothing to press on the interface: the scene is where the game is, so the taps a
             # button would have had go to its things and to drags from thing to thing.
@@ -443,6 +449,7 @@ class Monkey:
                     self.tried_drags.clear()
                 seen_screens.add(screen)
                 last_key = key
+                self.stuck = game.time - last_progress >= stall / 3
                 if game.time - last_progress >= stall:
                     self.soft_locks += 1
                     what = ("soft lock at %.1f simulated minutes: level %s, money %s, nothing moved on for %.0f s;"
