@@ -129,6 +129,7 @@ class GameSession {
     state.counters["process_cpu_ms"] =
         benchmark::Counter((bench::ProcessCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations()));
     state.counters["draw_calls"] = renderer_->lastDrawCalls();
+    state.counters["triangles"] = static_cast<double>(renderer_->lastTriangles());
     if (const char* dir = std::getenv("CHECKPOINT_BENCH_SHOTS")) {
       // The measured frame, then the same screen at the desktop window's size.
       std::string error;

@@ -120,6 +120,7 @@ void BM_RenderFrame1080x1920(benchmark::State& state) {
   state.counters["process_cpu_ms"] =
       benchmark::Counter((bench::ProcessCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations()));
   state.counters["draw_calls"] = renderer->lastDrawCalls();
+  state.counters["triangles"] = static_cast<double>(renderer->lastTriangles());
   if (const char* shot = std::getenv("CHECKPOINT_BENCH_SHOT")) {
     renderer->RenderFrame(*engine);
     renderer->SaveScreenshot(shot, &error);
