@@ -177,10 +177,13 @@ void GameResult::Next() {
 }
 
 void GameResult::AfterMoneyGroupLogic() {
-  if (!IsShowUnlockUi || !itemTmp || itemTmp->unlockTakeCode == 0) {
+  // The chief talks once a screen: the rank's skin panel after the talk comes back this way, and
+  // a second talk there would lead to the panel and its talk again, with no way to the next day.
+  if (!IsShowUnlockUi || !itemTmp || itemTmp->unlockTakeCode == 0 || talkShown) {
     DoNextLevel();
     return;
   }
+  talkShown = true;
   SetShown(vqwin(), false);
   SetShown(vqunlockTaking(), true);
   SetShown(vqhome(), false);

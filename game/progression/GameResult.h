@@ -139,6 +139,7 @@ class GameResult : public ScreenBase<GameResult> {
   float itemPorgress = 0;
   float newProgress = 0;
   bool IsShowUnlockUi = false;
+  bool talkShown = false;  // the chief's talk has begun on this screen
   int salary = 0;
   const OfficerStateTemplate* NextOfficer = nullptr;
   bool IsVideoUnlockItemMap = false;

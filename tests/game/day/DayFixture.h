@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@
 #include "engine/automation/AutomationDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/device/Clock.h"
+#include "engine/device/Device.h"
 #include "engine/render/OutlineHighlight.h"
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
@@ -45,6 +49,25 @@
 #include "game/progression/SignInUI.h"
 #include "game/sdk/QuorvaneHelper.h"
 
+// Noon of a fixed summer day, moving on with the wall clock from the moment it is made.
+class NoonClock final : public engine::Clock {
+ public:
+  NoonClock() {
+    std::tm noon{};
+    noon.tm_year = 2026 - 1900;
+    noon.tm_mon = 5;
+    noon.tm_mday = 15;
+    noon.tm_hour = 12;
+    noon.tm_isdst = -1;
+    noon_ = std::chrono::system_clock::from_time_t(std::mktime(&noon));
+  }
+  TimePoint Now() const override { return noon_ + (std::chrono::system_clock::now() - started_); }
+
+ private:
+  TimePoint started_ = std::chrono::system_clock::now();
+  TimePoint noon_;
+};
+
 class DayTest : public GameFixture {
  public:
   // The players of the mini-games (tests/game/playthrough) act through these too.
@@ -63,6 +86,9 @@ class DayTest : public GameFixture {
     c.ads.rewardedVideo.loadSeconds = 0;
     engine::SdkServices::UseConfig(c);
     StartEngine();
+    // The device's calendar stands at noon, whenever the test runs: a day played across the
+    // real midnight would find tomorrow's bonus due half-way through.
+    engine::Device::Current().SetClock(std::make_shared<NoonClock>());
     if (save) save();
     ASSERT_TRUE(engine::Resources::LoadSceneNow("Game/Scenes/StartScene"));
     ASSERT_TRUE(Until([] { return (game::LevelUI::Inst || ScriptedDay()) && !game::LoadingUI::Inst; }, 10))

@@ -1,5 +1,5 @@
 // Past day 90 the game plays the last thirty rows of the level table over and over: from a save
-// that has won day 90, the loop's first days (maps 27 and 34) are played and won, each under its
+// that has won day 90, the loop's first five days (maps 27, 34, 29, 30 and 45) are played and won, each under its
 // own day number on the screen and in the events.
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ struct LoopDay {
 };
 
 TEST_F(Playthrough, TheLoopsFirstDaysAfterDay90) {
-  const LoopDay days[] = {{91, 27, 300}, {92, 34, 300}};
+  const LoopDay days[] = {{91, 27, 300}, {92, 34, 300}, {93, 29, 450}, {94, 30, 150}, {95, 45, 200}};
   if (const std::string missing = Unplayed({"refuel", "engine repair", "shoot-out", "bomb", "scan car"}); !missing.empty())
     GTEST_SKIP() << "no player for the " << missing << " game yet";
   LaunchAt(1091);
@@ -38,7 +38,7 @@ TEST_F(Playthrough, TheLoopsFirstDaysAfterDay90) {
       if (r.kind == engine::AnalyticsRecord::Kind::Event && r.name == "LevelOperation") EXPECT_EQ(r.values[0], n) << r.values[2];
     ASSERT_FALSE(d.payout.empty()) << "the day stalled: " << Line(d);
   }
-  EXPECT_EQ(game::GameManger::GetDay(), 93);
+  EXPECT_EQ(game::GameManger::GetDay(), 96);
 }
 
 }  // namespace

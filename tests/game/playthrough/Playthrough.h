@@ -154,6 +154,15 @@ class Playthrough : public DayTest {
       if (!LeaveTheResult([&] { return takeAcceleration(d.day); }) && d.fault.empty()) {
         d.won = false;
         d.fault = "the result screen could not be left";
+        // What the screen still offers, for the line.
+        std::string offered;
+        std::function<void(engine::Transform*)> usable = [&](engine::Transform* t) {
+          if (!t->gameObject()->activeInHierarchy()) return;
+          if (Usable(t->gameObject())) offered += (offered.empty() ? " (" : ", ") + t->gameObject()->name();
+          for (int i = 0; i < t->childCount(); ++i) usable(t->GetChild(i));
+        };
+        if (Result()) usable(Result()->gameObject()->transform());
+        d.fault += offered.empty() ? " (nothing to tap)" : offered + " to tap)";
       }
     }
     d.money = game::UserData::money.GetInt();

@@ -387,6 +387,34 @@ TEST_F(ResultTest, PromotionOffersTheRankSkinForTheCeremony) {
   }
 }
 
+// A day that completes a tool and earns a promotion: the chief talks once, the rank's skin is
+// offered, and refusing it moves on to the next day, not back into the talk.
+TEST_F(ResultTest, ToolCompletedOnAPromotionDayTalksOnceThenOffersTheRankSkin) {
+  UserData::officerStateLevel.SetValue(1);
+  UserData::PeopleSkinId.SetValue(1);
+  UserData::PeopleHasSkin.SetValue("1");
+  UserData::IsShowGameResultSkin.SetValue(1);
+  PlayDay(1010);
+  const int item = UserData::unlockItem.GetInt();
+  UserData::unlockItemProgress.SetValue(0.999f);
+  GameResult* r = Open(true);
+  ASSERT_EQ(UserData::unlockItem.GetInt(), item + 1) << "the day completes the tool";
+  ASSERT_TRUE(r->IsShowUnlockUi);
+  ASSERT_TRUE(r->NextOfficer);
+  ASSERT_TRUE(Tap(r->vqhome()));
+  Eng().RunSeconds(0.6f);
+  ASSERT_TRUE(Tap(r->vqnext()));
+  ASSERT_TRUE(Shown(r->vqunlockTaking()));
+  Eng().RunSeconds(8);
+  ASSERT_TRUE(Tap(r->vqgetit()));
+  ASSERT_TRUE(Shown(r->vqNewSkin()));
+  EXPECT_FALSE(Shown(r->vqunlockTaking()));
+  Eng().RunSeconds(1.55f);
+  ASSERT_TRUE(Tap(r->vqNewSkinNoThank()));
+  EXPECT_FALSE(GameResult::Inst) << "the next day, not a second talk";
+  EXPECT_EQ(GameManger::LevelId, 1011);
+}
+
 // Which panel follows the money panel: the tool's progress, or a skin the player lacks.
 TEST_F(ResultTest, SkinOfferTakesThePlaceOfTheToolPanelOnItsDays) {
   const struct {
