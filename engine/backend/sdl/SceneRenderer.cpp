@@ -207,7 +207,7 @@ SceneLighting LightingOf(const Light* light, const ViewInfo& view) {
 void SceneRenderer::DrawCamera(const Camera& camera, bool clearColor) {
   const Light* light = light_.Get();
   const bool sky = clearColor && light && light->sky && !camera.orthographic;
-  const Color bg = sky ? light->skyBottom : camera.backgroundColor;
+  const Color bg = device_.Veiled(sky ? light->skyBottom : camera.backgroundColor);
   glClearColor(bg.r, bg.g, bg.b, 1);
   glDepthMask(GL_TRUE);
   glStencilMask(0xff);
@@ -237,7 +237,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool clearColor) {
 }
 
 void SceneRenderer::DrawBackdrop(const Camera& camera, const ViewInfo& view, bool sky) {
-  if (const Light* light = light_.Get(); sky && light) sky_.Draw(view.viewProjection, view.position, light->skyTop, light->skyBottom);
+  if (const Light* light = light_.Get(); sky && light) sky_.Draw(view.viewProjection, view.position, light->skyTop, light->skyBottom, device_.VeilUniform());
   DrawBlobShadows(camera, view);
   DrawOutlines(camera, view);
 }

@@ -27,10 +27,11 @@ const char* kSkyFragment = R"(#version 330 core
 in vec3 vDirection;
 uniform vec3 uTop;
 uniform vec3 uBottom;
+uniform vec4 uVeil;
 out vec4 fragColor;
 void main() {
   float up = normalize(vDirection).y;
-  fragColor = vec4(mix(uBottom, uTop, smoothstep(0.0, 0.55, up)), 1.0);
+  fragColor = vec4(mix(uBottom, uTop, smoothstep(0.0, 0.55, up)) * uVeil.a + uVeil.rgb, 1.0);
 }
 )";
 
@@ -38,10 +39,11 @@ void main() {
 
 SkyPass::SkyPass() : shader_(kSkyVertex, kSkyFragment, "sky"), empty_(GlVertexArray::Make()) {}
 
-void SkyPass::Draw(const Matrix4& viewProjection, const Vector3& eye, const Color& top, const Color& bottom) {
+void SkyPass::Draw(const Matrix4& viewProjection, const Vector3& eye, const Color& top, const Color& bottom, const Vector4& veil) {
   shader_.Use();
   shader_.Set("uInverseViewProj", glm::inverse(viewProjection));
   shader_.Set("uEye", eye);
+  shader_.Set("uVeil", veil);
   shader_.Set("uTop", Vector3(top.r, top.g, top.b));
   shader_.Set("uBottom", Vector3(bottom.r, bottom.g, bottom.b));
   glDisable(GL_BLEND);

@@ -13,7 +13,8 @@ class SkyPass {
  public:
   SkyPass();
   // `eye`: where the perspective view looks from (the horizon is level with it).
-  void Draw(const Matrix4& viewProjection, const Vector3& eye, const Color& top, const Color& bottom);
+  // `veil`: the device's veil uniform (rgb added, a what is left of the sky).
+  void Draw(const Matrix4& viewProjection, const Vector3& eye, const Color& top, const Color& bottom, const Vector4& veil);
 
  private:
   GlShader shader_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowFixture.h"
+#include "engine/render/Light.h"
 #include "engine/render/OutlineHighlight.h"
 #include "engine/render/RadialBlur.h"
 #include "engine/sdk/SdkServices.h"
@@ -105,6 +106,43 @@ TEST_F(RenderEffectsTest, ClearGraphicsAreNotDrawnButClearMasksStillCut) {
   EXPECT_EQ(PixelUp(f, 270 + 25, 180).g, 0.0f) << "red child inside its clear mask";
   EXPECT_EQ(PixelUp(f, 270 + 75, 180).g, 1.0f) << "cut at the mask's edge";
   EXPECT_EQ(PixelUp(f, 270 - 25, 180), Color::White()) << "the clear mask graphic shows nothing";
+}
+
+// A box dimming the whole frame from the bottom of the interface is laid over the scene as the
+// scene draws (no blended pass of its own); the picture is the same as blending it, what the
+// interface draws above it is not dimmed, and a box short of the whole frame is blended as ever.
+TEST_F(RenderEffectsTest, AWholeFrameDimLooksBlendedButIsNotDrawnOfItsOwn) {
+  MakeCamera({0, 0, -5}, Color::White());
+  MakeMesh("Cube", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, ShadingKind::Unlit, {1, 0, 0, 1});
+  // Lit from straight in front by a bright sun: brighter than white before the frame keeps it.
+  MakeMesh("Cube", {0, 1.5f, 0}, {0, 0, 0}, {1, 1, 1}, ShadingKind::Lit, {1, 1, 1, 1});
+  GameObject* sun = GameObject::Create("Sun");
+  sun->transform()->SetEulerAngles({0, 0, 0});
+  auto* light = sun->AddComponent<Light>();
+  light->intensity = 2;
+  light->sky = false;
+  Image* dim = Box("dim", nullptr, {0, 0}, {1080, 1920}, {0, 0, 0.4f, 0.5f});
+  Box("above", nullptr, {0, -600}, {200, 200}, Color::White());
+  Canvas::ForceUpdateCanvases();
+  const sdl::Picture veiled = Frame();
+  const int veiledDraws = renderer_->lastDrawCalls();
+
+  const Color halfRed{0.5f, 0, 0.2f, 1}, halfWhite{0.5f, 0.5f, 0.7f, 1};
+  auto near = [](const Color& a, const Color& b) { return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f; };
+  EXPECT_TRUE(near(PixelUp(veiled, 270, 480), halfRed)) << "the red cube under the dim";
+  EXPECT_TRUE(near(PixelUp(veiled, 20, 20), halfWhite)) << "the background under the dim";
+  EXPECT_TRUE(near(PixelUp(veiled, 270, 757), halfWhite)) << "the lit cube, white at most, under the dim";
+  EXPECT_EQ(PixelUp(veiled, 270, 180), Color::White()) << "what the interface draws above the dim is not dimmed";
+
+  // One pixel short of the frame: drawn and blended as before, one draw more, the same picture.
+  dim->rectTransform()->SetSizeDelta({1078, 1920});
+  Canvas::ForceUpdateCanvases();
+  const sdl::Picture blended = Frame();
+  EXPECT_EQ(renderer_->lastDrawCalls(), veiledDraws + 1);
+  for (auto [x, y] : {std::pair{270, 480}, std::pair{20, 20}, std::pair{270, 180}, std::pair{270, 757}}) {
+    const Color a = PixelUp(veiled, x, y), b = PixelUp(blended, x, y);
+    EXPECT_TRUE(std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f) << x << "," << y;
+  }
 }
 
 TEST_F(RenderEffectsTest, RadialBlurSmearsOnlyWhileItsRadiusIsSet) {
