@@ -104,7 +104,13 @@ std::string VariantSource(const char* body, int key) {
 
 }  // namespace
 
-GlDevice::GlDevice() { Program(0); }  // a shader that does not build fails here, not mid-frame
+GlDevice::GlDevice() : magnifiedSampler_(GlSampler::Make()) {
+  Program(0);  // a shader that does not build fails here, not mid-frame
+  glSamplerParameteri(magnifiedSampler_.get(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(magnifiedSampler_.get(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(magnifiedSampler_.get(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(magnifiedSampler_.get(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
 GlDevice::~GlDevice() = default;
 
 GlShader& GlDevice::Program(int key) {
@@ -174,8 +180,10 @@ void GlDevice::Draw(const GlGeometry& geometry, const SurfaceParams& p, int firs
   if (textured || p.coverage) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, p.texture);
+    glBindSampler(0, p.magnified ? magnifiedSampler_.get() : 0);
   }
   geometry.Draw(firstIndex, indexCount);
+  if (p.magnified) glBindSampler(0, 0);  // other passes sample with their textures' own filters
   ++drawCalls_;
   triangles_ += indexCount / 3;
 }

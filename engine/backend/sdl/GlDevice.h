@@ -24,6 +24,10 @@ struct SurfaceParams {
   float outlinePixels = 0;  // > 0: pushed out along the normals by this many pixels
   Vector2 viewport{1, 1};
   bool fog = true;  // scene surfaces take the fog of the lighting; the interface never does
+  // The texture shows at its own size or larger everywhere: sampled from its full-size level
+  // alone, which is what the smooth filter picks there anyway, without working out the level
+  // for every pixel.
+  bool magnified = false;
 };
 
 // The light of the camera being drawn: the scene's Light, or off for the fixed light of old.
@@ -93,6 +97,7 @@ class GlDevice {
   GlTextureCache textures_;
   GlyphAtlas glyphs_;
   GlGeometry scratch_;
+  GlSampler magnifiedSampler_;
   SceneLighting lighting_;
   Color veil_{0, 0, 0, 0};
   int drawCalls_ = 0;

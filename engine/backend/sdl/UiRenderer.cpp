@@ -80,6 +80,24 @@ Mesh2 ImageMesh(const Image& image, const Rect& rect, const GlTextureInfo& tex, 
   return m;
 }
 
+// Whether every part of the image shows its picture at the picture's own size or larger, given
+// the pixels one unit of the node spans along its x and y.
+bool Magnified(const Image& image, const Rect& rect, const GlTextureInfo& tex, Vector2 pixelsPerUnit) {
+  if (!tex.loaded || tex.width <= 0 || tex.height <= 0) return false;
+  const float tw = static_cast<float>(tex.width), th = static_cast<float>(tex.height);
+  Rect r = rect;
+  if (image.type == ImageType::Sliced) {
+    // As ImageMesh cuts it: the corners keep a quarter of the short side, the middle stretches.
+    const float texBorder = std::min(tw, th) * 0.25f;
+    const float border = std::min({texBorder, r.width * 0.5f, r.height * 0.5f});
+    return border * std::min(pixelsPerUnit.x, pixelsPerUnit.y) >= texBorder &&
+           (r.width - 2 * border) * pixelsPerUnit.x >= tw - 2 * texBorder && (r.height - 2 * border) * pixelsPerUnit.y >= th - 2 * texBorder;
+  }
+  if (image.preserveAspect) r = PreserveAspect(r, tex.width, tex.height);
+  // A filled image shows a part of the picture at the scale of the whole.
+  return r.width * pixelsPerUnit.x >= tw && r.height * pixelsPerUnit.y >= th;
+}
+
 // Text geometry in the node's local space: glyph quads at the pixel size the text shows at.
 Mesh2 TextMeshOf(const Text& text, const Rect& rect, float pixelsPerUnit, const Color& drawColor, GlyphAtlas& atlas) {
   Mesh2 m;
@@ -263,6 +281,8 @@ void UiRenderer::DrawItem(const UiDrawItem& item, Graphic& graphic) {
     const GlTextureInfo& tex = device_.textures().Get(image->sprite());
     p.texture = tex.id;
     mesh = ImageMesh(*image, rect, tex, Color::White());
+    const Vector2 pixelsPerUnit{glm::length(Vector3(p.model[0])), glm::length(Vector3(p.model[1]))};
+    p.magnified = Magnified(*image, rect, tex, pixelsPerUnit);
   } else if (auto* text = dynamic_cast<Text*>(&graphic)) {
     const float pixelsPerUnit = std::abs(rt->lossyScale().y);
     mesh = TextMeshOf(*text, rect, pixelsPerUnit > 1e-6f ? pixelsPerUnit : 1, item.color, device_.glyphs());

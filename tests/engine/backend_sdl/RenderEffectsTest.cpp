@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "WindowFixture.h"
+#include "engine/backend/sdl/FrameCapture.h"
 #include "engine/render/Light.h"
+#include "engine/resources/Resources.h"
 #include "engine/render/OutlineHighlight.h"
 #include "engine/render/RadialBlur.h"
 #include "engine/sdk/SdkServices.h"
@@ -143,6 +149,43 @@ TEST_F(RenderEffectsTest, AWholeFrameDimLooksBlendedButIsNotDrawnOfItsOwn) {
     const Color a = PixelUp(veiled, x, y), b = PixelUp(blended, x, y);
     EXPECT_TRUE(std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f) << x << "," << y;
   }
+}
+
+// Pictures shown smaller than their size are smoothed from their smaller levels; shown larger,
+// from the full-size one (where the smooth filter takes it anyway): fine stripes become an even
+// grey at 2.5 times smaller, and stay stripes at twice the size.
+TEST_F(RenderEffectsTest, PicturesShownSmallerAreSmoothedAndShownLargerKeepTheirDetail) {
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / ("checkpoint-stripes-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root);
+  sdl::Picture stripes{80, 80, std::vector<std::uint8_t>(80 * 80 * 4, 255)};
+  for (int y = 0; y < 80; ++y)
+    for (int x = 1; x < 80; x += 2)
+      for (int k = 0; k < 3; ++k) stripes.rgba[static_cast<size_t>((y * 80 + x) * 4 + k)] = 0;
+  std::string error;
+  ASSERT_TRUE(sdl::FrameCapture::WritePng(stripes, (root / "stripes.png").string(), &error)) << error;
+  Resources::SetRoot(root.string());
+  MakeCamera({0, 0, -5}, Color::White());
+  Box("small", nullptr, {-200, 0}, {64, 64}, Color::White())->SetSprite("stripes");  // 32 pixels
+  Box("large", nullptr, {200, 0}, {320, 320}, Color::White())->SetSprite("stripes");  // 160 pixels
+  Canvas::ForceUpdateCanvases();
+  const sdl::Picture f = Frame();
+  Resources::SetRoot("");
+  std::filesystem::remove_all(root);
+
+  float lo = 1, hi = 0;
+  for (int x = 270 - 100 - 10; x <= 270 - 100 + 10; ++x) {
+    lo = std::min(lo, PixelUp(f, x, 480).r);
+    hi = std::max(hi, PixelUp(f, x, 480).r);
+  }
+  EXPECT_GT(lo, 0.35f) << "smaller: an even grey";
+  EXPECT_LT(hi, 0.65f) << "smaller: an even grey";
+  lo = 1, hi = 0;
+  for (int x = 270 + 100 - 10; x <= 270 + 100 + 10; ++x) {
+    lo = std::min(lo, PixelUp(f, x, 480).r);
+    hi = std::max(hi, PixelUp(f, x, 480).r);
+  }
+  EXPECT_LT(lo, 0.3f) << "larger: the stripes";
+  EXPECT_GT(hi, 0.7f) << "larger: the stripes";
 }
 
 TEST_F(RenderEffectsTest, RadialBlurSmearsOnlyWhileItsRadiusIsSet) {
