@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/GlDevice.h"
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 
@@ -69,6 +70,7 @@ uniform vec4 uColor;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform vec3 uEye;
+uniform vec4 uVeil;
 out vec4 fragColor;
 void main() {
   vec4 c = uColor * vColor;
@@ -81,6 +83,10 @@ void main() {
   float f = smoothstep(uFogRange.x, uFogRange.y, distance(vWorld, uEye));
   c.rgb = mix(c.rgb, uFogColor, f);
 #endif
+#if VEIL
+  // Clamped first, as the frame buffer would have kept it (lit surfaces can be brighter than white).
+  c.rgb = clamp(c.rgb, 0.0, 1.0) * uVeil.a + uVeil.rgb;
+#endif
   fragColor = c;
 }
 )";
@@ -92,12 +98,19 @@ std::string VariantSource(const char* body, int key) {
   src += "#define LIT " + std::to_string((key & GlDevice::kLit) ? 1 : 0) + "\n";
   src += "#define SCENE_LIGHT " + std::to_string((key & GlDevice::kSceneLight) ? 1 : 0) + "\n";
   src += "#define FOG " + std::to_string((key & GlDevice::kFog) ? 1 : 0) + "\n";
+  src += "#define VEIL " + std::to_string((key & GlDevice::kVeil) ? 1 : 0) + "\n";
   return src + body;
 }
 
 }  // namespace
 
-GlDevice::GlDevice() { Program(0); }  // a shader that does not build fails here, not mid-frame
+GlDevice::GlDevice() : magnifiedSampler_(GlSampler::Make()) {
+  Program(0);  // a shader that does not build fails here, not mid-frame
+  glSamplerParameteri(magnifiedSampler_.get(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(magnifiedSampler_.get(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(magnifiedSampler_.get(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(magnifiedSampler_.get(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
 GlDevice::~GlDevice() = default;
 
 GlShader& GlDevice::Program(int key) {
@@ -120,6 +133,7 @@ GlShader& GlDevice::Program(int key) {
     v.shader->Set("uFogColor", l.fogColor);
     v.shader->Set("uFogRange", Vector2(l.fogStart, l.fogEnd));
     v.shader->Set("uEye", l.eye);
+    v.shader->Set("uVeil", VeilUniform());
     v.lightingVersion = lightingVersion_;
   }
   return *v.shader;
@@ -128,6 +142,21 @@ GlShader& GlDevice::Program(int key) {
 void GlDevice::SetLighting(const SceneLighting& l) {
   lighting_ = l;
   ++lightingVersion_;
+}
+
+void GlDevice::SetVeil(const Color& veil) {
+  veil_ = veil;
+  ++lightingVersion_;
+}
+
+Color GlDevice::Veiled(const Color& c) const {
+  const float a = std::clamp(veil_.a, 0.0f, 1.0f);
+  return {c.r * (1 - a) + veil_.r * a, c.g * (1 - a) + veil_.g * a, c.b * (1 - a) + veil_.b * a, c.a};
+}
+
+Vector4 GlDevice::VeilUniform() const {
+  const float a = std::clamp(veil_.a, 0.0f, 1.0f);
+  return {veil_.r * a, veil_.g * a, veil_.b * a, 1 - a};
 }
 
 void GlDevice::Draw(const GlGeometry& geometry, const SurfaceParams& p, int firstIndex, int indexCount) {
@@ -139,6 +168,7 @@ void GlDevice::Draw(const GlGeometry& geometry, const SurfaceParams& p, int firs
   if (p.lit) key |= kLit;
   if (p.lit && lighting_.on) key |= kSceneLight;
   if (p.fog && lighting_.fog) key |= kFog;
+  if (veil_.a > 0) key |= kVeil;
   GlShader& shader = Program(key);
   shader.Set("uModel", p.model);
   shader.Set("uViewProj", p.viewProjection);
@@ -150,8 +180,10 @@ void GlDevice::Draw(const GlGeometry& geometry, const SurfaceParams& p, int firs
   if (textured || p.coverage) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, p.texture);
+    glBindSampler(0, p.magnified ? magnifiedSampler_.get() : 0);
   }
   geometry.Draw(firstIndex, indexCount);
+  if (p.magnified) glBindSampler(0, 0);  // other passes sample with their textures' own filters
   ++drawCalls_;
   triangles_ += indexCount / 3;
 }

@@ -24,6 +24,10 @@ struct SurfaceParams {
   float outlinePixels = 0;  // > 0: pushed out along the normals by this many pixels
   Vector2 viewport{1, 1};
   bool fog = true;  // scene surfaces take the fog of the lighting; the interface never does
+  // The texture shows at its own size or larger everywhere: sampled from its full-size level
+  // alone, which is what the smooth filter picks there anyway, without working out the level
+  // for every pixel.
+  bool magnified = false;
 };
 
 // The light of the camera being drawn: the scene's Light, or off for the fixed light of old.
@@ -54,6 +58,15 @@ class GlDevice {
   // Lighting for the draws that follow, until set again.
   void SetLighting(const SceneLighting& lighting);
   const SceneLighting& lighting() const { return lighting_; }
+  // A veil of one colour laid over everything the draws that follow put down, as blending a
+  // panel of that colour and alpha over them would (rgb * (1 - alpha) + colour * alpha); none
+  // when its alpha is 0. Blending is a weighted mean, so blended draws under it come out alike.
+  void SetVeil(const Color& veil);
+  const Color& veil() const { return veil_; }
+  // What the veil makes of a colour.
+  Color Veiled(const Color& c) const;
+  // The veil as the programs take it: rgb the colour times alpha, a what is left of the surface.
+  Vector4 VeilUniform() const;
 
   GlTextureCache& textures() { return textures_; }
   GlyphAtlas& glyphs() { return glyphs_; }
@@ -70,7 +83,7 @@ class GlDevice {
   static constexpr float kAmbient = 0.5f;
 
   // What a surface program does per pixel; one program for each combination, built on first use.
-  static constexpr int kCoverage = 1, kTextured = 2, kLit = 4, kSceneLight = 8, kFog = 16;
+  static constexpr int kCoverage = 1, kTextured = 2, kLit = 4, kSceneLight = 8, kFog = 16, kVeil = 32;
 
  private:
   struct Variant {
@@ -79,12 +92,14 @@ class GlDevice {
   };
   GlShader& Program(int key);
 
-  std::array<Variant, 32> variants_;
+  std::array<Variant, 64> variants_;
   std::uint64_t lightingVersion_ = 1;
   GlTextureCache textures_;
   GlyphAtlas glyphs_;
   GlGeometry scratch_;
+  GlSampler magnifiedSampler_;
   SceneLighting lighting_;
+  Color veil_{0, 0, 0, 0};
   int drawCalls_ = 0;
   std::int64_t triangles_ = 0;
 };

@@ -14,6 +14,7 @@
 #include "engine/render/RadialBlur.h"
 #include "engine/render/RenderService.h"
 #include "engine/sdk/SdkServices.h"
+#include "engine/ui/UiDrawItem.h"
 #include "engine/ui/UiService.h"
 
 namespace engine::sdl {
@@ -61,9 +62,17 @@ void GlRenderer::Draw(Engine& engine, unsigned int target, int w, int h) {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthMask(GL_TRUE);
   glStencilMask(0xff);
-  glClearColor(0.05f, 0.05f, 0.07f, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   device_->ResetCounters();
+  // The interface's list first: a box dimming the whole frame from its bottom is laid over what
+  // is drawn under it as it is drawn, not blended over it afterwards.
+  const bool ui = engine.FindService<UiService>() != nullptr;
+  std::vector<UiDrawItem> items;
+  if (ui) items = UiService::Current().BuildDrawList();
+  const UiDrawItem* veil = ui ? ui_->VeilOf(items, w, h) : nullptr;
+  device_->SetVeil(veil ? veil->color : Color{0, 0, 0, 0});
+  const Color clear = device_->Veiled({0.05f, 0.05f, 0.07f, 1});
+  glClearColor(clear.r, clear.g, clear.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   scene_->BeginFrame(engine);
 
   bool first = true;
@@ -86,8 +95,9 @@ void GlRenderer::Draw(Engine& engine, unsigned int target, int w, int h) {
     first = false;
   }
   glDisable(GL_SCISSOR_TEST);
+  device_->SetVeil({0, 0, 0, 0});
   device_->SetLighting({});  // the interface has no fog
-  if (engine.FindService<UiService>()) ui_->Draw(w, h, *scene_);
+  if (ui) ui_->Draw(items, w, h, *scene_, veil);
   if (SdkServices* sdk = engine.FindService<SdkServices>()) {
     ui_->DrawBanner(sdk->ads().Banner(), w, h);
     ui_->DrawAdOverlay(sdk->ads().Overlay(), w, h);

@@ -1,6 +1,6 @@
 #pragma once
 // RAII owner of one OpenGL object name (buffer, texture, vertex array, framebuffer,
-// renderbuffer, program or shader). Moves, never copies; deletes on destruction. Deleting needs
+// renderbuffer, program, shader or sampler). Moves, never copies; deletes on destruction. Deleting needs
 // the context that made the name to still be current, so every owner lives inside the renderer
 // that lives inside the window.
 #include <epoxy/gl.h>
@@ -9,7 +9,7 @@
 
 namespace engine::sdl {
 
-enum class GlKind { Buffer, Texture, VertexArray, Framebuffer, Renderbuffer, Program, Shader };
+enum class GlKind { Buffer, Texture, VertexArray, Framebuffer, Renderbuffer, Program, Shader, Sampler };
 
 template <GlKind K>
 class GlResource {
@@ -36,6 +36,7 @@ class GlResource {
     if constexpr (K == GlKind::VertexArray) glGenVertexArrays(1, &n);
     if constexpr (K == GlKind::Framebuffer) glGenFramebuffers(1, &n);
     if constexpr (K == GlKind::Renderbuffer) glGenRenderbuffers(1, &n);
+    if constexpr (K == GlKind::Sampler) glGenSamplers(1, &n);
     return GlResource(n);
   }
 
@@ -51,6 +52,7 @@ class GlResource {
     if constexpr (K == GlKind::Renderbuffer) glDeleteRenderbuffers(1, &name_);
     if constexpr (K == GlKind::Program) glDeleteProgram(name_);
     if constexpr (K == GlKind::Shader) glDeleteShader(name_);
+    if constexpr (K == GlKind::Sampler) glDeleteSamplers(1, &name_);
     name_ = 0;
   }
 
@@ -65,5 +67,6 @@ using GlFramebuffer = GlResource<GlKind::Framebuffer>;
 using GlRenderbuffer = GlResource<GlKind::Renderbuffer>;
 using GlProgram = GlResource<GlKind::Program>;
 using GlShaderObject = GlResource<GlKind::Shader>;
+using GlSampler = GlResource<GlKind::Sampler>;
 
 }  // namespace engine::sdl

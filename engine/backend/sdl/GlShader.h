@@ -21,6 +21,7 @@ class GlShader {
   void Set(const char* name, const Vector2& v) { glUniform2f(Location(name), v.x, v.y); }
   void Set(const char* name, const Vector3& v) { glUniform3f(Location(name), v.x, v.y, v.z); }
   void Set(const char* name, const Color& c) { glUniform4f(Location(name), c.r, c.g, c.b, c.a); }
+  void Set(const char* name, const Vector4& v) { glUniform4f(Location(name), v.x, v.y, v.z, v.w); }
   void Set(const char* name, const Matrix4& m);
 
  private:

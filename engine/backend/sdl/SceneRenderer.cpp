@@ -207,7 +207,7 @@ SceneLighting LightingOf(const Light* light, const ViewInfo& view) {
 void SceneRenderer::DrawCamera(const Camera& camera, bool clearColor) {
   const Light* light = light_.Get();
   const bool sky = clearColor && light && light->sky && !camera.orthographic;
-  const Color bg = sky ? light->skyBottom : camera.backgroundColor;
+  const Color bg = device_.Veiled(sky ? light->skyBottom : camera.backgroundColor);
   glClearColor(bg.r, bg.g, bg.b, 1);
   glDepthMask(GL_TRUE);
   glStencilMask(0xff);
@@ -237,7 +237,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, bool clearColor) {
 }
 
 void SceneRenderer::DrawBackdrop(const Camera& camera, const ViewInfo& view, bool sky) {
-  if (const Light* light = light_.Get(); sky && light) sky_.Draw(view.viewProjection, light->skyTop, light->skyBottom);
+  if (const Light* light = light_.Get(); sky && light) sky_.Draw(view.viewProjection, view.position, light->skyTop, light->skyBottom, device_.VeilUniform());
   DrawBlobShadows(camera, view);
   DrawOutlines(camera, view);
 }
@@ -336,7 +336,15 @@ void SceneRenderer::DrawMesh(Renderer& r, const Mesh& mesh, const Material* m, c
   const std::vector<MeshParts::Range> ranges = MeshParts::InView(entry.parts, view.viewProjection * model);
   if (ranges.empty()) return;
   ApplyCulling(mesh, model);
-  const SurfaceParams params = ParamsFor(m, model, view, device_.textures());
+  SurfaceParams params = ParamsFor(m, model, view, device_.textures());
+  // Wholly nearer than where the fog begins, a mesh takes none of it: no pixel pays for it.
+  if (const SceneLighting& l = device_.lighting(); l.fog && !entry.parts.empty()) {
+    Bounds local = entry.parts.front().bounds;
+    for (const MeshParts::Part& part : entry.parts) local.Encapsulate(part.bounds);
+    const Bounds world = local.Transformed(model);
+    const Vector3 far = glm::max(glm::abs(world.min() - l.eye), glm::abs(world.max() - l.eye));
+    if (glm::length(far) < l.fogStart) params.fog = false;
+  }
   for (const MeshParts::Range& range : ranges) device_.Draw(entry.geometry, params, range.firstIndex, range.indexCount);
   glDisable(GL_CULL_FACE);
 }

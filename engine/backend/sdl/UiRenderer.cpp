@@ -80,6 +80,24 @@ Mesh2 ImageMesh(const Image& image, const Rect& rect, const GlTextureInfo& tex, 
   return m;
 }
 
+// Whether every part of the image shows its picture at the picture's own size or larger, given
+// the pixels one unit of the node spans along its x and y.
+bool Magnified(const Image& image, const Rect& rect, const GlTextureInfo& tex, Vector2 pixelsPerUnit) {
+  if (!tex.loaded || tex.width <= 0 || tex.height <= 0) return false;
+  const float tw = static_cast<float>(tex.width), th = static_cast<float>(tex.height);
+  Rect r = rect;
+  if (image.type == ImageType::Sliced) {
+    // As ImageMesh cuts it: the corners keep a quarter of the short side, the middle stretches.
+    const float texBorder = std::min(tw, th) * 0.25f;
+    const float border = std::min({texBorder, r.width * 0.5f, r.height * 0.5f});
+    return border * std::min(pixelsPerUnit.x, pixelsPerUnit.y) >= texBorder &&
+           (r.width - 2 * border) * pixelsPerUnit.x >= tw - 2 * texBorder && (r.height - 2 * border) * pixelsPerUnit.y >= th - 2 * texBorder;
+  }
+  if (image.preserveAspect) r = PreserveAspect(r, tex.width, tex.height);
+  // A filled image shows a part of the picture at the scale of the whole.
+  return r.width * pixelsPerUnit.x >= tw && r.height * pixelsPerUnit.y >= th;
+}
+
 // Text geometry in the node's local space: glyph quads at the pixel size the text shows at.
 Mesh2 TextMeshOf(const Text& text, const Rect& rect, float pixelsPerUnit, const Color& drawColor, GlyphAtlas& atlas) {
   Mesh2 m;
@@ -126,7 +144,37 @@ void ApplyClip(const std::optional<Rect>& clip) {
 
 UiRenderer::UiRenderer(GlDevice& device) : device_(device) {}
 
-void UiRenderer::Draw(int width, int height, SceneRenderer& scene) {
+const UiDrawItem* UiRenderer::VeilOf(const std::vector<UiDrawItem>& items, int width, int height) {
+  const Canvas* root = nullptr;
+  for (const UiDrawItem& item : items) {
+    Graphic* g = item.graphic.Get();
+    if (!g) continue;
+    const Canvas* canvas = item.canvas.Get();
+    const Canvas* itemRoot = canvas ? canvas->rootCanvas() : nullptr;
+    if (root && itemRoot != root) return nullptr;
+    root = itemRoot;
+    const bool outlined = g->gameObject()->GetComponent<Outline>() != nullptr;
+    // Graphics that draw nothing may come before it (touch areas at no opacity).
+    if (!item.isMaskGraphic && item.color.a <= 0 && !outlined) continue;
+    auto* image = dynamic_cast<Image*>(g);
+    RectTransform* rt = g->rectTransform();
+    if (!image || !rt || outlined || item.isMaskGraphic || !item.visible || item.stencilDepth > 0 || item.clipRect ||
+        image->type != ImageType::Simple || item.color.a > 1)
+      return nullptr;
+    if (device_.textures().Get(image->sprite()).id != device_.textures().white().id) return nullptr;
+    // Square to the screen and over all of it.
+    const Matrix4 m = rt->localToWorldMatrix();
+    if (std::abs(m[1][0]) > 1e-6f || std::abs(m[0][1]) > 1e-6f) return nullptr;
+    const Rect r = rt->rect();
+    const Vector4 a = m * Vector4(r.x, r.y, 0, 1), b = m * Vector4(r.x + r.width, r.y + r.height, 0, 1);
+    const bool covers = std::min(a.x, b.x) <= 0 && std::min(a.y, b.y) <= 0 && std::max(a.x, b.x) >= static_cast<float>(width) &&
+                        std::max(a.y, b.y) >= static_cast<float>(height);
+    return covers ? &item : nullptr;
+  }
+  return nullptr;
+}
+
+void UiRenderer::Draw(const std::vector<UiDrawItem>& items, int width, int height, SceneRenderer& scene, const UiDrawItem* veil) {
   viewport_ = {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
   // Interface world space is screen pixels; depth is order only.
   projection_ = glm::ortho(0.0f, viewport_.x, 0.0f, viewport_.y, -1.0e6f, 1.0e6f);
@@ -146,7 +194,6 @@ void UiRenderer::Draw(int width, int height, SceneRenderer& scene) {
   view.orthographic = true;
   view.viewport = viewport_;
 
-  const std::vector<UiDrawItem> items = UiService::Current().BuildDrawList();
   // Stencil masks open as their graphic draws and close (decrement) once the list leaves them.
   // Outside every mask the stencil is all zero and the test would pass everywhere: it is on only
   // while a mask is open, so that most of the interface never touches the depth-stencil buffer
@@ -200,6 +247,7 @@ void UiRenderer::Draw(int width, int height, SceneRenderer& scene) {
       finishCanvas();
       currentRoot = root;
     }
+    if (&item == veil) continue;
     closeMasksTo(static_cast<size_t>(std::max(item.stencilDepth, 0)));
     useStencil(item.isMaskGraphic || !masks.empty());
     ApplyClip(item.clipRect);
@@ -233,6 +281,8 @@ void UiRenderer::DrawItem(const UiDrawItem& item, Graphic& graphic) {
     const GlTextureInfo& tex = device_.textures().Get(image->sprite());
     p.texture = tex.id;
     mesh = ImageMesh(*image, rect, tex, Color::White());
+    const Vector2 pixelsPerUnit{glm::length(Vector3(p.model[0])), glm::length(Vector3(p.model[1]))};
+    p.magnified = Magnified(*image, rect, tex, pixelsPerUnit);
   } else if (auto* text = dynamic_cast<Text*>(&graphic)) {
     const float pixelsPerUnit = std::abs(rt->lossyScale().y);
     mesh = TextMeshOf(*text, rect, pixelsPerUnit > 1e-6f ? pixelsPerUnit : 1, item.color, device_.glyphs());

@@ -26,7 +26,13 @@ class UiRenderer {
  public:
   explicit UiRenderer(GlDevice& device);
 
-  void Draw(int width, int height, SceneRenderer& scene);
+  // The graphics of `items` (the interface's draw list) in order, but for `veil` (one of them,
+  // laid over the frame beforehand as the device's veil; null for none).
+  void Draw(const std::vector<UiDrawItem>& items, int width, int height, SceneRenderer& scene, const UiDrawItem* veil);
+  // The first thing the interface draws when it is a plain box of one colour over the whole
+  // frame (the dimming behind a result or a dialog): drawing what lies under it with that colour
+  // already laid over spares the rasteriser a blended pass over every pixel. Null otherwise.
+  const UiDrawItem* VeilOf(const std::vector<UiDrawItem>& items, int width, int height);
   void DrawAdOverlay(const AdOverlay& overlay, int width, int height);
   // Where the overlay's close button sits, in pixels with the origin at the bottom left.
   static Rect AdCloseButton(int width, int height);

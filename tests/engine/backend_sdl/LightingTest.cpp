@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "WindowFixture.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Light.h"
@@ -71,6 +73,41 @@ TEST_F(LightingTest, SceneLightShadesByHemisphereFogsTheFarAndPaintsTheSky) {
   // Without a light the fixed sun of old, from above and behind the camera.
   light->SetEnabled(false);
   EXPECT_TRUE(Near(Centre(Frame()), {0.73f, 0.73f, 0.73f, 1})) << "fixed light";
+}
+
+// The sky is drawn above the horizon only (below it the gradient is the bottom colour the
+// camera cleared to), and a mesh that reaches past where the fog begins is fogged at its far end.
+TEST_F(LightingTest, SkyGradientStopsAtTheHorizonAndFogFollowsAMeshIntoTheDistance) {
+  Camera* camera = MakeCamera({0, 2, -5}, Color::White());
+  camera->transform()->SetEulerAngles({-20, 0, 0});  // tipped up: the horizon below the middle
+  Light* light = MakeLight();
+  light->skyTop = {0, 0, 1, 1};
+  light->skyBottom = {1, 1, 0, 1};
+  light->fogColor = {0, 1, 0, 1};
+  light->fogStart = 10;
+  light->fogEnd = 40;
+  // A narrow unlit red strip along the view below the eye, from 5 to 95 units in front of it.
+  MakeMesh("Cube", {-1, 0, 50}, {0, 0, 0}, {0.5f, 0.5f, 90}, ShadingKind::Unlit, {1, 0, 0, 1});
+  const sdl::Picture f = Frame();
+
+  // The horizon sits where the view looks level: 20 degrees below the middle of a 60-degree view.
+  const int horizon = kHeight / 2 - static_cast<int>(std::tan(glm::radians(20.0f)) / std::tan(glm::radians(30.0f)) * kHeight / 2);
+  EXPECT_TRUE(Near(PixelUp(f, kWidth - 20, horizon - 40), {1, 1, 0, 1}, 0.02f)) << "below the horizon: the bottom colour";
+  EXPECT_TRUE(Near(PixelUp(f, kWidth - 20, horizon + 4), {1, 1, 0, 1}, 0.04f)) << "just above it, still about the bottom colour";
+  const Color high = PixelUp(f, kWidth - 20, kHeight - 10);
+  EXPECT_LT(high.r, 0.6f) << "toward the top colour higher up";
+  EXPECT_GT(high.b, 0.4f);
+
+  // The strip's near end is its own red; toward the horizon it fades to the fog's green.
+  int red = 0, fogged = 0;
+  for (int y = 0; y < horizon; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const Color c = PixelUp(f, x, y);
+      if (c.r > 0.95f && c.g < 0.05f) ++red;
+      if (c.g > 0.6f && c.r < 0.4f && c.b < 0.2f) ++fogged;
+    }
+  EXPECT_GT(red, 200) << "the near end unfogged";
+  EXPECT_GT(fogged, 20) << "the far end in the fog";
 }
 
 TEST_F(LightingTest, BlobShadowDarkensTheGroundUnderItsObjectWhileTheLightCastsShadows) {

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "WindowFixture.h"
+#include "engine/backend/sdl/FrameCapture.h"
+#include "engine/render/Light.h"
+#include "engine/resources/Resources.h"
 #include "engine/render/OutlineHighlight.h"
 #include "engine/render/RadialBlur.h"
 #include "engine/sdk/SdkServices.h"
@@ -105,6 +112,80 @@ TEST_F(RenderEffectsTest, ClearGraphicsAreNotDrawnButClearMasksStillCut) {
   EXPECT_EQ(PixelUp(f, 270 + 25, 180).g, 0.0f) << "red child inside its clear mask";
   EXPECT_EQ(PixelUp(f, 270 + 75, 180).g, 1.0f) << "cut at the mask's edge";
   EXPECT_EQ(PixelUp(f, 270 - 25, 180), Color::White()) << "the clear mask graphic shows nothing";
+}
+
+// A box dimming the whole frame from the bottom of the interface is laid over the scene as the
+// scene draws (no blended pass of its own); the picture is the same as blending it, what the
+// interface draws above it is not dimmed, and a box short of the whole frame is blended as ever.
+TEST_F(RenderEffectsTest, AWholeFrameDimLooksBlendedButIsNotDrawnOfItsOwn) {
+  MakeCamera({0, 0, -5}, Color::White());
+  MakeMesh("Cube", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, ShadingKind::Unlit, {1, 0, 0, 1});
+  // Lit from straight in front by a bright sun: brighter than white before the frame keeps it.
+  MakeMesh("Cube", {0, 1.5f, 0}, {0, 0, 0}, {1, 1, 1}, ShadingKind::Lit, {1, 1, 1, 1});
+  GameObject* sun = GameObject::Create("Sun");
+  sun->transform()->SetEulerAngles({0, 0, 0});
+  auto* light = sun->AddComponent<Light>();
+  light->intensity = 2;
+  light->sky = false;
+  Image* dim = Box("dim", nullptr, {0, 0}, {1080, 1920}, {0, 0, 0.4f, 0.5f});
+  Box("above", nullptr, {0, -600}, {200, 200}, Color::White());
+  Canvas::ForceUpdateCanvases();
+  const sdl::Picture veiled = Frame();
+  const int veiledDraws = renderer_->lastDrawCalls();
+
+  const Color halfRed{0.5f, 0, 0.2f, 1}, halfWhite{0.5f, 0.5f, 0.7f, 1};
+  auto near = [](const Color& a, const Color& b) { return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f; };
+  EXPECT_TRUE(near(PixelUp(veiled, 270, 480), halfRed)) << "the red cube under the dim";
+  EXPECT_TRUE(near(PixelUp(veiled, 20, 20), halfWhite)) << "the background under the dim";
+  EXPECT_TRUE(near(PixelUp(veiled, 270, 757), halfWhite)) << "the lit cube, white at most, under the dim";
+  EXPECT_EQ(PixelUp(veiled, 270, 180), Color::White()) << "what the interface draws above the dim is not dimmed";
+
+  // One pixel short of the frame: drawn and blended as before, one draw more, the same picture.
+  dim->rectTransform()->SetSizeDelta({1078, 1920});
+  Canvas::ForceUpdateCanvases();
+  const sdl::Picture blended = Frame();
+  EXPECT_EQ(renderer_->lastDrawCalls(), veiledDraws + 1);
+  for (auto [x, y] : {std::pair{270, 480}, std::pair{20, 20}, std::pair{270, 180}, std::pair{270, 757}}) {
+    const Color a = PixelUp(veiled, x, y), b = PixelUp(blended, x, y);
+    EXPECT_TRUE(std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f) << x << "," << y;
+  }
+}
+
+// Pictures shown smaller than their size are smoothed from their smaller levels; shown larger,
+// from the full-size one (where the smooth filter takes it anyway): fine stripes become an even
+// grey at 2.5 times smaller, and stay stripes at twice the size.
+TEST_F(RenderEffectsTest, PicturesShownSmallerAreSmoothedAndShownLargerKeepTheirDetail) {
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / ("checkpoint-stripes-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root);
+  sdl::Picture stripes{80, 80, std::vector<std::uint8_t>(80 * 80 * 4, 255)};
+  for (int y = 0; y < 80; ++y)
+    for (int x = 1; x < 80; x += 2)
+      for (int k = 0; k < 3; ++k) stripes.rgba[static_cast<size_t>((y * 80 + x) * 4 + k)] = 0;
+  std::string error;
+  ASSERT_TRUE(sdl::FrameCapture::WritePng(stripes, (root / "stripes.png").string(), &error)) << error;
+  Resources::SetRoot(root.string());
+  MakeCamera({0, 0, -5}, Color::White());
+  Box("small", nullptr, {-200, 0}, {64, 64}, Color::White())->SetSprite("stripes");  // 32 pixels
+  Box("large", nullptr, {200, 0}, {320, 320}, Color::White())->SetSprite("stripes");  // 160 pixels
+  Canvas::ForceUpdateCanvases();
+  const sdl::Picture f = Frame();
+  Resources::SetRoot("");
+  std::filesystem::remove_all(root);
+
+  float lo = 1, hi = 0;
+  for (int x = 270 - 100 - 10; x <= 270 - 100 + 10; ++x) {
+    lo = std::min(lo, PixelUp(f, x, 480).r);
+    hi = std::max(hi, PixelUp(f, x, 480).r);
+  }
+  EXPECT_GT(lo, 0.35f) << "smaller: an even grey";
+  EXPECT_LT(hi, 0.65f) << "smaller: an even grey";
+  lo = 1, hi = 0;
+  for (int x = 270 + 100 - 10; x <= 270 + 100 + 10; ++x) {
+    lo = std::min(lo, PixelUp(f, x, 480).r);
+    hi = std::max(hi, PixelUp(f, x, 480).r);
+  }
+  EXPECT_LT(lo, 0.3f) << "larger: the stripes";
+  EXPECT_GT(hi, 0.7f) << "larger: the stripes";
 }
 
 TEST_F(RenderEffectsTest, RadialBlurSmearsOnlyWhileItsRadiusIsSet) {
