@@ -18,6 +18,7 @@
 #include <random>
 #include <string>
 
+#include "ProcessCpu.h"
 #include "engine/backend/sdl/GlRenderer.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Engine.h"
@@ -119,11 +120,16 @@ class GameSession {
     window_->DrawableSize(w, h);
     renderer_->RenderToWindow(*engine_, w, h);  // uploads meshes, fills the glyph atlas
     glFinish();
+    const double cpuBefore = bench::ProcessCpuSeconds();
     for (auto _ : state) {
       renderer_->RenderToWindow(*engine_, w, h);
       glFinish();
     }
+    // All threads of the process (the rasteriser's too): what the frame costs whatever the load.
+    state.counters["process_cpu_ms"] =
+        benchmark::Counter((bench::ProcessCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations()));
     state.counters["draw_calls"] = renderer_->lastDrawCalls();
+    state.counters["triangles"] = static_cast<double>(renderer_->lastTriangles());
     if (const char* dir = std::getenv("CHECKPOINT_BENCH_SHOTS")) {
       // The measured frame, then the same screen at the desktop window's size.
       std::string error;

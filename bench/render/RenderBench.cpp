@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "ProcessCpu.h"
 #include "engine/backend/sdl/GlRenderer.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Engine.h"
@@ -111,11 +112,15 @@ void BM_RenderFrame1080x1920(benchmark::State& state) {
   window->DrawableSize(w, h);
   renderer->RenderToWindow(*engine, w, h);  // uploads meshes, fills the glyph atlas
   glFinish();
+  const double cpuBefore = bench::ProcessCpuSeconds();
   for (auto _ : state) {
     renderer->RenderToWindow(*engine, w, h);
     glFinish();
   }
+  state.counters["process_cpu_ms"] =
+      benchmark::Counter((bench::ProcessCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations()));
   state.counters["draw_calls"] = renderer->lastDrawCalls();
+  state.counters["triangles"] = static_cast<double>(renderer->lastTriangles());
   if (const char* shot = std::getenv("CHECKPOINT_BENCH_SHOT")) {
     renderer->RenderFrame(*engine);
     renderer->SaveScreenshot(shot, &error);

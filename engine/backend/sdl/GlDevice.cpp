@@ -130,7 +130,8 @@ void GlDevice::SetLighting(const SceneLighting& l) {
   ++lightingVersion_;
 }
 
-void GlDevice::Draw(const GlGeometry& geometry, const SurfaceParams& p) {
+void GlDevice::Draw(const GlGeometry& geometry, const SurfaceParams& p, int firstIndex, int indexCount) {
+  if (indexCount <= 0) return;
   const bool textured = p.texture != 0 && p.texture != textures_.white().id;
   int key = 0;
   if (p.coverage) key |= kCoverage;
@@ -150,8 +151,9 @@ void GlDevice::Draw(const GlGeometry& geometry, const SurfaceParams& p) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, p.texture);
   }
-  geometry.Draw();
+  geometry.Draw(firstIndex, indexCount);
   ++drawCalls_;
+  triangles_ += indexCount / 3;
 }
 
 void GlDevice::DrawImmediate(const std::vector<GlVertex>& vertices, const std::vector<std::uint32_t>& indices,

@@ -45,7 +45,9 @@ class GlDevice {
   GlDevice();
   ~GlDevice();
 
-  void Draw(const GlGeometry& geometry, const SurfaceParams& p);
+  void Draw(const GlGeometry& geometry, const SurfaceParams& p) { Draw(geometry, p, 0, geometry.indexCount()); }
+  // The triangles of one run of the geometry's index list.
+  void Draw(const GlGeometry& geometry, const SurfaceParams& p, int firstIndex, int indexCount);
   // Uploads to the scratch geometry and draws at once.
   void DrawImmediate(const std::vector<GlVertex>& vertices, const std::vector<std::uint32_t>& indices, const SurfaceParams& p);
 
@@ -56,7 +58,12 @@ class GlDevice {
   GlTextureCache& textures() { return textures_; }
   GlyphAtlas& glyphs() { return glyphs_; }
   int drawCalls() const { return drawCalls_; }
-  void ResetCounters() { drawCalls_ = 0; }
+  // Triangles sent to the rasteriser since the counters were reset.
+  std::int64_t triangles() const { return triangles_; }
+  void ResetCounters() {
+    drawCalls_ = 0;
+    triangles_ = 0;
+  }
 
   // Light of the scene: one sun from above, over the player's shoulder, plus a fill.
   static constexpr Vector3 kLightDirection{0.3f, -1.0f, 0.55f};
@@ -79,6 +86,7 @@ class GlDevice {
   GlGeometry scratch_;
   SceneLighting lighting_;
   int drawCalls_ = 0;
+  std::int64_t triangles_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/GlGeometry.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace engine::sdl {
@@ -34,10 +35,12 @@ void GlGeometry::Upload(const std::vector<GlVertex>& vertices, const std::vector
   indexCount_ = static_cast<int>(indices.size());
 }
 
-void GlGeometry::Draw(GLenum mode) const {
-  if (indexCount_ == 0) return;
+void GlGeometry::Draw(int firstIndex, int indexCount) const {
+  firstIndex = std::clamp(firstIndex, 0, indexCount_);
+  indexCount = std::clamp(indexCount, 0, indexCount_ - firstIndex);
+  if (indexCount == 0) return;
   glBindVertexArray(vao_.get());
-  glDrawElements(mode, indexCount_, GL_UNSIGNED_INT, nullptr);
+  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, Offset(static_cast<size_t>(firstIndex) * sizeof(std::uint32_t)));
   glBindVertexArray(0);
 }
 

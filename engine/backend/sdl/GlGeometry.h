@@ -22,7 +22,9 @@ class GlGeometry {
   GlGeometry();
   // `dynamic` hints that the data changes every frame.
   void Upload(const std::vector<GlVertex>& vertices, const std::vector<std::uint32_t>& indices, bool dynamic);
-  void Draw(GLenum mode = GL_TRIANGLES) const;
+  // Triangles of the index run [firstIndex, firstIndex + indexCount), or all of them.
+  void Draw(int firstIndex, int indexCount) const;
+  void Draw() const { Draw(0, indexCount_); }
   int indexCount() const { return indexCount_; }
 
  private:

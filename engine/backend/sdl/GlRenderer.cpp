@@ -94,6 +94,7 @@ void GlRenderer::Draw(Engine& engine, unsigned int target, int w, int h) {
   }
   scene_->EndFrame();
   lastDrawCalls_ = device_->drawCalls();
+  lastTriangles_ = device_->triangles();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

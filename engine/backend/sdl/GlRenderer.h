@@ -4,6 +4,7 @@
 // back buffer when the drawable has the engine's screen size (the usual case: a clear and a copy
 // of two million pixels less on a software rasteriser); otherwise into an offscreen frame that
 // Present fits into the window. Screenshots and tests draw into the offscreen frame and read it.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,8 @@ class GlRenderer {
   int width() const;
   int height() const;
   int lastDrawCalls() const { return lastDrawCalls_; }
+  // Triangles the last frame sent to the rasteriser (what the views left out not counted).
+  std::int64_t lastTriangles() const { return lastTriangles_; }
 
  private:
   std::unique_ptr<GlDevice> device_;
@@ -55,6 +58,7 @@ class GlRenderer {
   std::unique_ptr<RadialBlurPass> blur_;
   std::unique_ptr<GlRenderTarget> frame_;
   int lastDrawCalls_ = 0;
+  std::int64_t lastTriangles_ = 0;
 
   // Draws the frame into `target` (0: the window), w x h pixels.
   void Draw(Engine& engine, unsigned int target, int w, int h);

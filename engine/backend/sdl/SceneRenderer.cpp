@@ -31,6 +31,10 @@ namespace {
 
 // Meshes nobody drew for this many frames leave the GPU.
 constexpr std::int64_t kMeshIdleFrames = 300;
+// Meshes larger than this are drawn in parts, each only where it is in view: the vertices of a
+// road that runs far out of the picture cost the rasteriser's one setup thread as much as those
+// on screen.
+constexpr int kTrianglesPerPart = 1024;
 // 3D text is rasterised at one size and scaled: plates and labels are never very large on screen.
 constexpr int kTextMeshPixels = 48;
 // World units of one font-size unit at character size 1: ten units of size give the advance the
@@ -162,7 +166,7 @@ void SceneRenderer::EndFrame() {
     it = frame_ - it->second.lastUsed > kMeshIdleFrames ? meshes_.erase(it) : std::next(it);
 }
 
-GlGeometry& SceneRenderer::GeometryOf(const Mesh& mesh) {
+SceneRenderer::MeshEntry& SceneRenderer::EntryOf(const Mesh& mesh) {
   MeshEntry& e = meshes_[&mesh];
   e.lastUsed = frame_;
   // The revision changes with every edit and differs between meshes, so an edited mesh (or a
@@ -171,10 +175,11 @@ GlGeometry& SceneRenderer::GeometryOf(const Mesh& mesh) {
     std::vector<GlVertex> vertices;
     std::vector<std::uint32_t> indices;
     BuildVertices(mesh, mesh.vertices(), vertices, indices);
+    e.parts = MeshParts::Split(vertices, indices, kTrianglesPerPart);
     e.geometry.Upload(vertices, indices, false);
     e.revision = mesh.revision();
   }
-  return e.geometry;
+  return e;
 }
 
 namespace {
@@ -327,8 +332,12 @@ ShadingKind KindOr(const Material* m, ShadingKind fallback) { return m ? m->kind
 void SceneRenderer::DrawMesh(Renderer& r, const Mesh& mesh, const Material* m, const ViewInfo& view) {
   ApplyKind(KindOr(m, ShadingKind::Lit));
   const Matrix4 model = r.transform()->localToWorldMatrix();
+  MeshEntry& entry = EntryOf(mesh);
+  const std::vector<MeshParts::Range> ranges = MeshParts::InView(entry.parts, view.viewProjection * model);
+  if (ranges.empty()) return;
   ApplyCulling(mesh, model);
-  device_.Draw(GeometryOf(mesh), ParamsFor(m, model, view, device_.textures()));
+  const SurfaceParams params = ParamsFor(m, model, view, device_.textures());
+  for (const MeshParts::Range& range : ranges) device_.Draw(entry.geometry, params, range.firstIndex, range.indexCount);
   glDisable(GL_CULL_FACE);
 }
 

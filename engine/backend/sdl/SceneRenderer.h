@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/GlDevice.h"
+#include "engine/backend/sdl/MeshParts.h"
 #include "engine/backend/sdl/SkyPass.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -68,11 +69,13 @@ class SceneRenderer {
  private:
   struct MeshEntry {
     GlGeometry geometry;
+    std::vector<MeshParts::Part> parts;
     std::uint64_t revision = 0;
     std::int64_t lastUsed = 0;
   };
 
-  GlGeometry& GeometryOf(const Mesh& mesh);
+  MeshEntry& EntryOf(const Mesh& mesh);
+  GlGeometry& GeometryOf(const Mesh& mesh) { return EntryOf(mesh).geometry; }
   void DrawRenderer(Renderer& renderer, int materialIndex, const ViewInfo& view);
   void DrawMesh(Renderer& r, const Mesh& mesh, const Material* m, const ViewInfo& view);
   void DrawSkinned(SkinnedMeshRenderer& r, const Material* m, const ViewInfo& view);

@@ -137,10 +137,8 @@ void UiRenderer::Draw(int width, int height, SceneRenderer& scene) {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glStencilMask(0xff);
-  glClearStencil(0);
   glDisable(GL_SCISSOR_TEST);
-  glClear(GL_STENCIL_BUFFER_BIT);
-  glEnable(GL_STENCIL_TEST);
+  glDisable(GL_STENCIL_TEST);
 
   ViewInfo view;
   view.viewProjection = projection_;
@@ -150,12 +148,30 @@ void UiRenderer::Draw(int width, int height, SceneRenderer& scene) {
 
   const std::vector<UiDrawItem> items = UiService::Current().BuildDrawList();
   // Stencil masks open as their graphic draws and close (decrement) once the list leaves them.
+  // Outside every mask the stencil is all zero and the test would pass everywhere: it is on only
+  // while a mask is open, so that most of the interface never touches the depth-stencil buffer
+  // (a read per pixel on a software rasteriser). The buffer is cleared when the first mask opens;
+  // the 3D pass is done with its depth by then, so both clear at once, the cheap way.
   std::vector<const UiDrawItem*> masks;
+  bool stencilCleared = false;
+  auto useStencil = [&](bool on) {
+    if (!on) return glDisable(GL_STENCIL_TEST);
+    if (!stencilCleared) {
+      glDisable(GL_SCISSOR_TEST);
+      glDepthMask(GL_TRUE);
+      glClearStencil(0);
+      glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+      glDepthMask(GL_FALSE);
+      stencilCleared = true;
+    }
+    glEnable(GL_STENCIL_TEST);
+  };
   auto closeMasksTo = [&](size_t depth) {
     while (masks.size() > depth) {
       const UiDrawItem* mask = masks.back();
       masks.pop_back();
       if (Graphic* g = mask->graphic.Get()) {
+        useStencil(true);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glStencilFunc(GL_EQUAL, static_cast<GLint>(masks.size() + 1), 0xff);
         glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
@@ -170,8 +186,7 @@ void UiRenderer::Draw(int width, int height, SceneRenderer& scene) {
     closeMasksTo(0);
     if (currentRoot) {
       glDisable(GL_SCISSOR_TEST);
-      glStencilFunc(GL_ALWAYS, 0, 0xff);
-      glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+      useStencil(false);
       scene.DrawCanvasExtras(currentRoot, view);
       glEnable(GL_BLEND);
     }
@@ -186,6 +201,7 @@ void UiRenderer::Draw(int width, int height, SceneRenderer& scene) {
       currentRoot = root;
     }
     closeMasksTo(static_cast<size_t>(std::max(item.stencilDepth, 0)));
+    useStencil(item.isMaskGraphic || !masks.empty());
     ApplyClip(item.clipRect);
     glStencilFunc(GL_EQUAL, static_cast<GLint>(masks.size()), 0xff);
     if (item.isMaskGraphic) {
@@ -244,6 +260,9 @@ void UiRenderer::DrawItem(const UiDrawItem& item, Graphic& graphic) {
     }
     if (isText) mesh = TextMeshOf(*dynamic_cast<Text*>(&graphic), rect, std::max(std::abs(rt->lossyScale().y), 1e-6f), item.color, device_.glyphs());
   }
+  // Drawn at no opacity (a touch area, a faded-out panel), a graphic changes no pixel: blending
+  // keeps both the colour and the alpha under it. Masks still mark the stencil.
+  if (!item.isMaskGraphic && item.color.a <= 0) return;
   p.color = isText ? Color::White() : item.color;
   // A solid box of one opaque colour covers what is under it: no blending, which on a software
   // rasteriser spares reading back every pixel it covers.

@@ -83,6 +83,30 @@ TEST_F(RenderEffectsTest, MasksClipChildrenAndGroupAlphaFadesThem) {
   EXPECT_NEAR(PixelUp(f, 270, 480 - 250).r, 0.5f, 0.02f) << "group alpha";
 }
 
+// A graphic at no opacity (a full-screen touch area, a faded-out panel) changes no pixel and is
+// not drawn; a mask whose graphic is clear still cuts its children.
+TEST_F(RenderEffectsTest, ClearGraphicsAreNotDrawnButClearMasksStillCut) {
+  MakeCamera({0, 0, -5}, Color::White());
+  Box("under", nullptr, {0, 0}, {400, 400}, {0, 0, 1, 1});
+  Canvas::ForceUpdateCanvases();
+  const sdl::Picture plain = Frame();
+  const int plainDraws = renderer_->lastDrawCalls();
+
+  Image* touch = Box("touch", nullptr, {0, 0}, {1080, 1920}, {1, 0, 0, 0});
+  Image* mask = Box("mask", nullptr, {0, -600}, {200, 200}, {1, 1, 1, 0});
+  mask->gameObject()->AddComponent<Mask>()->showMaskGraphic = true;
+  Box("masked", mask->transform(), {100, 0}, {200, 200}, {1, 0, 0, 1});
+  touch->transform()->SetAsLastSibling();
+  Canvas::ForceUpdateCanvases();
+  const sdl::Picture f = Frame();
+  EXPECT_EQ(renderer_->lastDrawCalls(), plainDraws + 3) << "the mask marks and unmarks the stencil, its child draws; the clear touch area does not";
+  for (int y : {480, 880}) EXPECT_EQ(PixelUp(f, 270, y), PixelUp(plain, 270, y)) << "nothing changed under the touch area";
+  // The mask's box is canvas units -100..100 about (0, -600): pixels 220..320 about y 180.
+  EXPECT_EQ(PixelUp(f, 270 + 25, 180).g, 0.0f) << "red child inside its clear mask";
+  EXPECT_EQ(PixelUp(f, 270 + 75, 180).g, 1.0f) << "cut at the mask's edge";
+  EXPECT_EQ(PixelUp(f, 270 - 25, 180), Color::White()) << "the clear mask graphic shows nothing";
+}
+
 TEST_F(RenderEffectsTest, RadialBlurSmearsOnlyWhileItsRadiusIsSet) {
   Camera* camera = MakeCamera({0, 0, -5}, Color::White());
   MakeMesh("Cube", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, ShadingKind::Unlit, Color::Black());
