@@ -234,6 +234,7 @@ class Monkey:
         self.tried_drags = set()
         self.answered = False  # the last action's thing moved under the finger
         self.stuck = False  # a third of the stall time has passed without the day moving on
+        self.where = {}  # the screen point each scene thing was last pressed at
 
     # --- sessions ------------------------------------------------------------------------------
     def fresh_save(self):
@@ -316,7 +317,11 @@ class Monkey:
         reply = game.ask(line)
         if not reply.get("ok") and any(w in reply.get("error", "") for w in UNREACHABLE):
             self.unreachable.add(path)
-        elif before is not None and self.pose(game, path) != before:
+        else:
+            at = (reply.get("result") or {}).get("from") if isinstance(reply.get("result"), dict) else None
+            if at and line.split(" ", 2)[1] == quote(path):
+                self.where[path] = at
+        if before is not None and reply.get("ok") and self.pose(game, path) != before:
             # The thing under the finger moved in answer (a wheel of a lock turned, a lever went
             # down): the input did something, even where no picture or sound says so.
             self.answered = True
@@ -352,9 +357,19 @@ class Monkey:
         roll = rng.random()
         things = colliders + glowing
         if self.stuck and things and rng.random() < 0.3:
-            # Long without the day moving on: a player tries the scene's things against each
-            # other (the pipes of an engine, the wires of a bomb) more than the interface.
-            self.drag_neighbours(game, things)
+            # Long without the day moving on: a player tries the scene's things more than the
+            # interface, against each other (the pipes of an engine) or by a swipe up, down or
+            # across from where one was last seen (the wheels of a lock).
+            known = [t for t in things if t in self.where]
+            if known and rng.random() < 0.5:
+                t = rng.choice(known)
+                x, y = self.where[t]
+                d = rng.randint(60, 600) * rng.choice([-1, 1])
+                dx, dy = (d, 0) if rng.random() < 0.5 else (0, d)
+                to = (min(SCREEN_W - 1, max(0, int(x + dx))), min(SCREEN_H - 1, max(0, int(y + dy))))
+                self.on(game, "drag %d,%d %d,%d %d" % (int(x), int(y), to[0], to[1], rng.randint(6, 30)), t)
+            else:
+                self.drag_neighbours(game, things)
             return
         if roll < 0.35 and not buttons and things:
             # Nothing to press on the interface: the scene is where the game is, so the taps a
@@ -422,6 +437,7 @@ class Monkey:
         self.levels = []
         self.unreachable.clear()
         self.tried_drags.clear()
+        self.where.clear()
         stall = self.args.stall_seconds
         seen_screens = set()
         last_key = None
