@@ -15,7 +15,8 @@ seeded from it, and the game is started with seeds drawn from that source.
 Progress is what the driver can see: the level played, the money, the analytics records the game
 sends (other than the ad plumbing's), the sounds it plays in answer (other than loops and the
 button click), and the screen (the buttons, sliders, glowing things, pictures and texts shown, and
-what the texts say) when it has not been seen before in the same level.
+what the texts say) when it has not been seen before in the same level, and a thing in the scene
+that moves under the finger (a lock's wheel turned by a drag).
 """
 import argparse
 import json
@@ -228,6 +229,11 @@ class Monkey:
         self.data_dir = None
         self.findings = 0
         self.unreachable = set()
+        # Drags tried since the day last moved on: a game of joining things (a pipe from port to
+        # port) is solved by trying the pairs not yet tried, not the same wrong ones again.
+        self.tried_drags = set()
+        self.answered = False  # the last action's thing moved under the finger
+        self.stuck = False  # a third of the stall time has passed without the day moving on
 
     # --- sessions ------------------------------------------------------------------------------
     def fresh_save(self):
@@ -305,15 +311,31 @@ class Monkey:
     def on(self, game, line, path):
         """Sends a tap or drag on `path`; a path the finger cannot reach (off screen, behind the
         camera, switched off) is left alone until the day moves on."""
+        scene_thing = not path.startswith("Canvas/")
+        before = self.pose(game, path) if scene_thing else None
         reply = game.ask(line)
         if not reply.get("ok") and any(w in reply.get("error", "") for w in UNREACHABLE):
             self.unreachable.add(path)
+        elif before is not None and self.pose(game, path) != before:
+            # The thing under the finger moved in answer (a wheel of a lock turned, a lever went
+            # down): the input did something, even where no picture or sound says so.
+            self.answered = True
         return reply
+
+    @staticmethod
+    def pose(game, path):
+        t = game.result("get %s Transform" % quote(path))
+        if not isinstance(t, dict):
+            return None
+        return tuple(round(v, 3) for v in (t.get("position") or []) + (t.get("eulerAngles") or []))
 
     def drag_neighbours(self, game, things):
         """From one thing to one of its neighbours: a pipe from port to port, a wire."""
         a = self.rng.choice(things)
-        b = self.rng.choice(neighbours(a, things) or things)
+        near = neighbours(a, things) or things
+        fresh = [b for b in near if (a, b) not in self.tried_drags]
+        b = self.rng.choice(fresh or near)
+        self.tried_drags.add((a, b))
         self.on(game, "drag %s %s %d" % (quote(a), quote(b), self.rng.randint(4, 40)), a)
 
     def act(self, game, seen):
@@ -329,6 +351,11 @@ class Monkey:
             return
         roll = rng.random()
         things = colliders + glowing
+        if self.stuck and things and rng.random() < 0.3:
+            # Long without the day moving on: a player tries the scene's things against each
+            # other (the pipes of an engine, the wires of a bomb) more than the interface.
+            self.drag_neighbours(game, things)
+            return
         if roll < 0.35 and not buttons and things:
             # Nothing to press on the interface: the scene is where the game is, so the taps a
             # button would have had go to its things and to drags from thing to thing.
@@ -394,6 +421,7 @@ class Monkey:
         game = self.start()
         self.levels = []
         self.unreachable.clear()
+        self.tried_drags.clear()
         stall = self.args.stall_seconds
         seen_screens = set()
         last_key = None
@@ -414,11 +442,14 @@ class Monkey:
                     # The day moved on: the screens seen so far may come back with a new meaning
                     # (the next car's card is the last car's card).
                     seen_screens.clear()
-                if key[:2] != (last_key or (None, None))[:2] or key[2] or screen not in seen_screens:
+                if key[:2] != (last_key or (None, None))[:2] or key[2] or screen not in seen_screens or self.answered:
+                    self.answered = False
                     last_progress = game.time
                     self.unreachable.clear()
+                    self.tried_drags.clear()
                 seen_screens.add(screen)
                 last_key = key
+                self.stuck = game.time - last_progress >= stall / 3
                 if game.time - last_progress >= stall:
                     self.soft_locks += 1
                     what = ("soft lock at %.1f simulated minutes: level %s, money %s, nothing moved on for %.0f s;"

@@ -89,16 +89,20 @@ nlohmann::json ScalarLike(const nlohmann::json& current, float v) {
 // the values the field's JSON form would carry, without building that form for every curve of
 // every animator each frame. False when the curve is not one of these (its field then takes it).
 bool WriteLocalPose(Component& c, const CurveBinding& b, const std::vector<float>& v) {
-  if (b.pose == CurveBinding::Pose::None || c.Type() != &TypeRegistry::Info<Transform>()) return false;
+  static const TypeInfo* const plain = &TypeRegistry::Info<Transform>();
+  if (b.pose == CurveBinding::Pose::None || c.typeOnObject() != plain) return false;
   auto& t = static_cast<Transform&>(c);
   const bool position = b.pose == CurveBinding::Pose::Position, euler = b.pose == CurveBinding::Pose::Euler;
-  Vector3 value = position ? t.localPosition() : euler ? t.localEulerAngles() : t.localScale();
-  if (b.component >= 0 && b.component < 3 && !v.empty())
+  Vector3 value;
+  if (b.component >= 0 && b.component < 3 && !v.empty()) {
+    // One number of the three: the others as they stand.
+    value = position ? t.localPosition() : euler ? t.localEulerAngles() : t.localScale();
     value[b.component] = v[0];
-  else if (b.component < 0 && b.kind == CurveValueKind::Array && v.size() == 3)
+  } else if (b.component < 0 && b.kind == CurveValueKind::Array && v.size() == 3) {
     value = {v[0], v[1], v[2]};
-  else
+  } else {
     return false;
+  }
   if (position) t.SetLocalPosition(value);
   else if (euler) t.SetLocalEulerAngles(value);
   else t.SetLocalScale(value);
@@ -107,12 +111,17 @@ bool WriteLocalPose(Component& c, const CurveBinding& b, const std::vector<float
 }  // namespace
 
 void AnimationClip::AddBinding(CurveBinding b) {
+  b.writes = b.type != "GameObject"         ? (b.property == "enabled" ? CurveBinding::Writes::Enabled
+                                                                       : CurveBinding::Writes::Field)
+             : b.property == "active" ? CurveBinding::Writes::ObjectActive
+                                      : CurveBinding::Writes::Nothing;
   b.pose = b.property == "localPosition"      ? CurveBinding::Pose::Position
            : b.property == "localEulerAngles" ? CurveBinding::Pose::Euler
            : b.property == "localScale"       ? CurveBinding::Pose::Scale
                                               : CurveBinding::Pose::None;
   length_ = std::max(length_, b.curve.endTime());
   bindings_.push_back(std::move(b));
+  serial_ = NextSerial();
   warned_.assign(bindings_.size(), false);
 }
 
@@ -165,12 +174,25 @@ float AnimationClip::LocalTime(double t) const {
   return static_cast<float>(r);
 }
 
-void AnimationClip::Sample(GameObject* root, double time) const {
+void AnimationClip::Sample(GameObject* root, double time, Targets* targets) const {
   if (!root) return;
+  Targets scratch;
+  Targets& kept = targets ? *targets : scratch;
+  if (kept.clip != serial_ || kept.root != root) {
+    kept.clip = serial_;
+    kept.root = root;
+    kept.hierarchy = 0;
+  }
   const float local = LocalTime(time);
-  std::vector<float> v;  // each curve's value, in one buffer
+  std::vector<float>& v = kept.values;
   for (size_t i = 0; i < bindings_.size(); ++i) {
+    // A curve's write may have woken something that moved objects about: the paths are found again.
+    if (kept.hierarchy != Transform::hierarchyVersion()) {
+      kept.hierarchy = Transform::hierarchyVersion();
+      kept.found.assign(bindings_.size(), {});
+    }
     const CurveBinding& b = bindings_[i];
+    Targets::Target& found = kept.found[i];
     auto warn = [&](const std::string& why) {
       if (warned_.size() == bindings_.size() && !warned_[i]) {
         warned_[i] = true;
@@ -178,34 +200,46 @@ void AnimationClip::Sample(GameObject* root, double time) const {
                      b.property, " ", why);
       }
     };
-    GameObject* target = root;
-    if (!b.path.empty()) {
-      Transform* t = root->transform()->Find(b.path);
-      if (!t) {
-        warn("names no object");
-        continue;
+    GameObject* target = found.object.Get();
+    if (!target) {
+      target = root;
+      if (!b.path.empty()) {
+        Transform* t = root->transform()->Find(b.path);
+        if (!t) {
+          warn("names no object");
+          continue;
+        }
+        target = t->gameObject();
       }
-      target = t->gameObject();
+      found.object = target;
+      found.component = nullptr;
     }
     b.curve.EvaluateInto(local, v);
-    if (b.type == "GameObject") {
-      if (b.property == "active")
-        target->SetActive(v[0] >= 0.5f);
-      else
-        warn("is not an animatable object property");
+    if (b.writes == CurveBinding::Writes::ObjectActive) {
+      target->SetActive(v[0] >= 0.5f);
       continue;
     }
-    Component* c = target->GetComponentByTypeName(b.type);
+    if (b.writes == CurveBinding::Writes::Nothing) {
+      warn("is not an animatable object property");
+      continue;
+    }
+    Component* c = found.component.Get();
     if (!c) {
-      warn("finds no such component");
-      continue;
+      c = target->GetComponentByTypeName(b.type);
+      if (!c) {
+        warn("finds no such component");
+        continue;
+      }
+      found.component = c;
+      found.field = nullptr;
     }
-    if (b.property == "enabled") {
+    if (b.writes == CurveBinding::Writes::Enabled) {
       c->SetEnabled(v[0] >= 0.5f);
       continue;
     }
     if (WriteLocalPose(*c, b, v)) continue;
-    const FieldInfo* f = c->Type() ? c->Type()->FindField(b.property) : nullptr;
+    if (!found.field) found.field = c->Type() ? c->Type()->FindField(b.property) : nullptr;
+    const FieldInfo* f = found.field;
     if (!f) {
       warn("names no registered field");
       continue;

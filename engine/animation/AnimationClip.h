@@ -19,11 +19,13 @@
 #include <vector>
 
 #include "engine/animation/AnimationCurve.h"
+#include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
 class GameObject;
+class Component;
 
 enum class CurveValueKind { Number, Bool, Array };
 
@@ -37,6 +39,9 @@ struct CurveBinding {
   // Which part of a transform's local pose the property names, if any (set when the clip takes
   // the binding, so a frame compares no names).
   enum class Pose : uint8_t { None, Position, Euler, Scale } pose = Pose::None;
+  // What the curve writes: a component's field, a component's enabled flag, the object's active
+  // flag, or nothing it can (an object property other than "active"). Also set by the clip.
+  enum class Writes : uint8_t { Field, Enabled, ObjectActive, Nothing } writes = Writes::Field;
 };
 
 struct AnimationEvent {
@@ -67,11 +72,28 @@ class AnimationClip {
   void AddBinding(CurveBinding b);
   void AddEvent(AnimationEvent e);
 
+  // What the curves found on one animated object, kept by whoever samples the clip there every
+  // frame: each curve's object and component, found again only when the hierarchy changed (a
+  // rename, a new parent, a new sibling order) or what was found is gone.
+  struct Targets {
+    struct Target {
+      Handle<GameObject> object;
+      Handle<Component> component;
+      const FieldInfo* field = nullptr;  // the component's field the curve writes, once looked up
+    };
+    uint64_t clip = 0;  // the serial of the clip sampled last
+    Handle<GameObject> root;
+    uint64_t hierarchy = 0;
+    std::vector<Target> found;
+    std::vector<float> values;  // one curve's value, reused
+  };
+
   // Clip time of a playback time: wrapped for looping clips, held at the end for the others.
   float LocalTime(double playbackTime) const;
   // Writes every curve at clip time `time` onto `root` and its descendants. Bindings that name
-  // nothing are skipped (with one warning per clip and binding).
-  void Sample(GameObject* root, double time) const;
+  // nothing are skipped (with one warning per clip and binding). With `targets`, what the curves
+  // found there is kept in it for the next sample.
+  void Sample(GameObject* root, double time, Targets* targets = nullptr) const;
   // Events crossed by playback going from `from` to `to` (seconds since the clip started,
   // counting loops): each event whose playback time lies in (from, to], in time order. With
   // `includeStart` an event exactly at `from` is also taken (a clip starting from its beginning).
@@ -85,6 +107,12 @@ class AnimationClip {
   std::vector<CurveBinding> bindings_;
   std::vector<AnimationEvent> events_;  // kept sorted by time
   mutable std::vector<bool> warned_;
+  // Names this clip's curves as they stand (a new curve takes a new one), for kept targets.
+  uint64_t serial_ = NextSerial();
+  static uint64_t NextSerial() {
+    static uint64_t counter = 0;
+    return ++counter;
+  }
 };
 
 }  // namespace engine

@@ -13,6 +13,15 @@
 
 namespace engine {
 
+namespace {
+// The whole number nearest to a condition's value, halves away from zero (as lround, without the
+// library call each condition of each animator makes every frame: in double the sum is exact).
+int Whole(float v) {
+  const double d = static_cast<double>(v);
+  return static_cast<int>(std::trunc(d < 0 ? d - 0.5 : d + 0.5));
+}
+}  // namespace
+
 void Animator::Describe(TypeBuilder<Animator>& t) {
   t.Property("controller", &Animator::controllerPath, &Animator::SetControllerPath)
       .Field("speed", &Animator::speed)
@@ -55,6 +64,7 @@ void Animator::Rebind() {
   if (!controller_) return;
   for (const AnimatorParameter& p : controller_->parameters()) params_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
   for (const AnimatorLayer& l : controller_->layers()) layers_.push_back({l.defaultState, 0, true, 0});
+  targets_.resize(layers_.size());
 }
 
 int Animator::layerCount() const { return static_cast<int>(layers_.size()); }
@@ -181,8 +191,8 @@ bool Animator::ConditionsHold(const StateTransition& t, const LayerState& ls, in
     const float v = type == ParameterType::Int ? static_cast<float>(p.i) : p.f;
     bool ok = false;
     switch (c.mode) {
-      case ConditionMode::Equals: ok = p.i == static_cast<int>(std::lround(c.threshold)); break;
-      case ConditionMode::NotEquals: ok = p.i != static_cast<int>(std::lround(c.threshold)); break;
+      case ConditionMode::Equals: ok = p.i == Whole(c.threshold); break;
+      case ConditionMode::NotEquals: ok = p.i != Whole(c.threshold); break;
       case ConditionMode::Greater: ok = v > c.threshold; break;
       case ConditionMode::Less: ok = v < c.threshold; break;
       case ConditionMode::If: ok = p.b; break;
@@ -220,7 +230,7 @@ void Animator::SampleLayer(int layer) {
   const LayerState& ls = layers_[static_cast<size_t>(layer)];
   const AnimatorLayer& def = controller_->layers()[static_cast<size_t>(layer)];
   const AnimatorState& s = def.states[static_cast<size_t>(ls.state)];
-  if (s.clip && def.weight > 0) s.clip->Sample(gameObject(), ls.time);
+  if (s.clip && def.weight > 0) s.clip->Sample(gameObject(), ls.time, &targets_[static_cast<size_t>(layer)]);
 }
 
 void Animator::Advance(float seconds) {

@@ -106,6 +106,7 @@ class Animator : public Component {
   std::string controllerPath_;
   std::vector<Param> params_;
   std::vector<LayerState> layers_;
+  std::vector<AnimationClip::Targets> targets_;  // per layer: what its clip's curves found here
   std::vector<std::string> silentEvents_;  // events already reported as having no receiver
 };
 

@@ -41,6 +41,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent, const Making
   } else {
     world.AddRoot(go->transform_);
   }
+  go->UpdateActivity();
   if (how.buildHold) go->transform_->SetBuildHold(true);
   go->transform_->RunAwake();
   // A derived kind places itself under its parent as a swapped-in one would.
@@ -48,11 +49,6 @@ GameObject* GameObject::Create(std::string name, Transform* parent, const Making
   return go;
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = transform_; t; t = t->parent())
-    if (!t->gameObject()->activeSelf_) return false;
-  return true;
-}
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
@@ -61,6 +57,18 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::RefreshActivity() {
+  // Every object below knows its new state before the first callback runs.
+  UpdateActivity();
+  TellActivity();
+}
+
+void GameObject::UpdateActivity() {
+  const Transform* parent = transform_->parent();
+  activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+  for (Transform* child : transform_->children()) child->gameObject()->UpdateActivity();
+}
+
+void GameObject::TellActivity() {
   // Snapshot: OnEnable/OnDisable may add components or children.
   std::vector<Handle<Component>> comps;
   comps.reserve(components_.size());
@@ -70,7 +78,7 @@ void GameObject::RefreshActivity() {
   std::vector<Handle<GameObject>> kids;
   for (Transform* child : transform_->children()) kids.emplace_back(child->gameObject());
   for (auto& h : kids)
-    if (GameObject* g = h.Get()) g->RefreshActivity();
+    if (GameObject* g = h.Get()) g->TellActivity();
 }
 
 void GameObject::AddOwned(std::unique_ptr<Component> component) {

@@ -39,14 +39,18 @@ class GameObject : public Object {
   ~GameObject() override;
 
   const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name) {
+    name_ = std::move(name);
+    Transform::HierarchyChanged();
+  }
   const std::string& tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   int layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Active itself and every object above it (kept up to date as flags and parents change).
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   Transform* transform() const { return transform_; }
@@ -132,12 +136,16 @@ class GameObject : public Object {
   void ReplaceTransform(std::unique_ptr<Transform> t);
   // Runs OnEnable/OnDisable on every component below when the effective activity changed.
   void RefreshActivity();
+  // The effective activity of this object and all below it, from their flags and parents.
+  void UpdateActivity();
+  void TellActivity();
   void RemoveDeadComponents();
 
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool keepOnLoad_ = false;
   bool destroying_ = false;  // taken by the end-of-frame destroy step, freed at its end
   size_t worldSlot_ = 0;     // where the world keeps it
@@ -173,15 +181,18 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
+  if (!includeInactive && !activeInHierarchy()) return out;
   std::vector<const GameObject*> stack{this};
-  // Pre-order walk that keeps sibling order.
+  // Pre-order walk that keeps sibling order. Below an active object, a child is active in the
+  // hierarchy exactly when it is active itself; an inactive one is left out with all below it.
   while (!stack.empty()) {
     const GameObject* go = stack.back();
     stack.pop_back();
-    if (!includeInactive && !go->activeInHierarchy()) continue;
-    for (T* t : go->GetComponents<T>()) out.push_back(t);
+    for (const auto& c : go->components_)
+      if (T* t = As<T>(*c)) out.push_back(t);
     const auto& kids = go->transform_->children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+      if (includeInactive || (*it)->gameObject()->activeSelf_) stack.push_back((*it)->gameObject());
   }
   return out;
 }

@@ -129,6 +129,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
     parent_->children_.push_back(this);
   else
     world.AddRoot(this);
+  gameObject()->UpdateActivity();
 
   if (keepWorldPose) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
@@ -137,6 +138,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
     localScale_ = {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
                    ps.z != 0 ? worldScale.z / ps.z : 0};
   }
+  HierarchyChanged();
   OnTransformParentChanged();
   PoseChanged();
   gameObject()->RefreshActivity();
@@ -167,6 +169,7 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
+    HierarchyChanged();
   });
 }
 
@@ -228,6 +231,7 @@ void Transform::CopyFrom(Transform& other) {
   children_ = std::move(other.children_);
   for (Transform* c : children_) c->parent_ = this;
   poseStamp_ = NextPoseStamp();
+  HierarchyChanged();
   WithSiblings([&](auto& list) { std::replace(list.begin(), list.end(), &other, this); });
   other.parent_ = nullptr;
 }

@@ -78,6 +78,10 @@ class Transform : public Component {
   Transform* root();
   // Path from the scene root ("Canvas/LevelUI/arrest").
   std::string Path() const;
+  // Moves on whenever an object is renamed, moved to another parent or to another sibling place,
+  // anywhere: while it stands still, a path below a transform keeps naming the object it found
+  // (unless that one has been destroyed since), so what was found may be kept.
+  static uint64_t hierarchyVersion() { return HierarchyClock(); }
 
   // While a template builds a tree, its root holds the per-node work that the whole tree does
   // once when it is done (the interface's layout marks): nodes under a held root skip it, and
@@ -111,6 +115,11 @@ class Transform : public Component {
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   ChildList children_;
+  static uint64_t& HierarchyClock() {
+    static uint64_t clock = 1;
+    return clock;
+  }
+  static void HierarchyChanged() { ++HierarchyClock(); }
   static uint64_t NextPoseStamp() {
     static uint64_t clock = 0;
     return ++clock;

@@ -11,8 +11,10 @@ Quaternion AngleAxis(float degrees, const Vector3& axis) {
 }
 
 Quaternion FromEuler(const Vector3& d) {
-  // Applied Z first, so it stands rightmost.
-  return AngleAxis(d.y, kUp) * AngleAxis(d.x, kRight) * AngleAxis(d.z, kForward);
+  // Applied Z first, so it stands rightmost. The axes are unit already (normalising them would
+  // hand back the same numbers).
+  return glm::angleAxis(d.y * kDeg2Rad, kUp) * glm::angleAxis(d.x * kDeg2Rad, kRight) *
+         glm::angleAxis(d.z * kDeg2Rad, kForward);
 }
 
 namespace {

@@ -123,6 +123,45 @@ struct PhysicsWorld::Impl {
 
   std::vector<Handle<Collider>> colliders;
   std::vector<Handle<Rigidbody>> bodies;
+
+  // Who should be in the world and as what, as last worked out from the components. It stands
+  // while no collider or body registers or reports a change (enabled, shape, settings), nothing
+  // is renamed or moved to another parent, and none of them is destroyed: then a step only
+  // places what moved.
+  struct Alone {
+    Handle<Collider> handle;
+    Collider* collider = nullptr;
+    Kind kind = Kind::Static;
+    Handle<Rigidbody> rider;  // a trigger's attached rigidbody
+    Entry* entry = nullptr;   // once made
+  };
+  struct Wanted {
+    uint64_t key = 0;
+    Handle<Rigidbody> handle;
+    Rigidbody* body = nullptr;
+    std::vector<Handle<Collider>> handles;
+    std::vector<Collider*> colliders;
+  };
+  struct Plan {
+    uint64_t structure = 0;  // 0: none yet
+    uint64_t hierarchy = 0;
+    std::vector<Alone> alone;
+    std::vector<Wanted> bodies;  // by key
+    bool Stands(uint64_t structureNow) const {
+      if (structure != structureNow || hierarchy != Transform::hierarchyVersion()) return false;
+      for (const Alone& a : alone)
+        if (a.handle.Get() != a.collider || (a.rider.Id().index != 0 && !a.rider.Get())) return false;
+      for (const Wanted& w : bodies) {
+        if (w.handle.Get() != w.body) return false;
+        for (size_t i = 0; i < w.handles.size(); ++i)
+          if (w.handles[i].Get() != w.colliders[i]) return false;
+      }
+      return true;
+    }
+  } plan;
+  // Works the plan out again from every registered collider and body, and drops the Bullet side
+  // of what is no longer wanted. True when something was dropped.
+  bool Replan(uint64_t structure);
   std::unordered_set<uint64_t> registered;
   std::map<uint64_t, std::unique_ptr<Entry>> entries;
   ContactTracker contacts;
@@ -168,8 +207,7 @@ struct PhysicsWorld::Impl {
       if (e->moving()) e->object->activate(true);
   }
 
-  // `rider`: the collider's attached rigidbody, for a trigger (which rides on it).
-  void SyncAlone(Collider& c, Kind kind, Rigidbody* rider);
+  void SyncAlone(Alone& a);
   void WakeAround(const btCollisionObject& object);
   void SyncBody(PhysicsWorld& owner, Rigidbody& rb, const std::vector<Collider*>& wanted);
   void ApplySettings(PhysicsWorld& owner, Entry& e, Rigidbody& rb);
@@ -197,6 +235,8 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
   m.world->setGravity(bullet::ToBt(gravity_));
   m.filter.owner = this;
   m.world->getPairCache()->setOverlapFilterCallback(&m.filter);
+  // Only what is awake moves by itself; static colliders get their bounds when they are placed.
+  m.world->setForceUpdateAllAabbs(false);
   if (Engine* engine = Engine::TryCurrent()) {
     m.stepSeconds = engine->time().fixedDeltaTime;
     hooks_.push_back(engine->AddHook(FramePhase::Input, [this] { OnInputPhase(); }));
@@ -222,16 +262,16 @@ PhysicsWorld* PhysicsWorld::Find() {
 void PhysicsWorld::SetGravity(const Vector3& g) {
   gravity_ = g;
   impl_->world->setGravity(bullet::ToBt(g));
-  dirty_ = true;
+  MarkDirty();
 }
 
 void PhysicsWorld::AddCollider(Collider* collider) {
-  dirty_ = true;
+  MarkDirty();
   if (impl_->registered.insert(Pack(collider)).second) impl_->colliders.emplace_back(collider);
 }
 
 void PhysicsWorld::AddBody(Rigidbody* body) {
-  dirty_ = true;
+  MarkDirty();
   if (impl_->registered.insert(Pack(body)).second) impl_->bodies.emplace_back(body);
 }
 
@@ -267,69 +307,7 @@ void PhysicsWorld::SyncTransforms() {
   if (Engine* engine = Engine::TryCurrent()) syncedFrame_ = engine->time().frameCount;
   dirty_ = false;
 
-  // Who should be in the world, and where each collider belongs.
-  struct Wanted {
-    Rigidbody* body = nullptr;
-    std::vector<Collider*> colliders;
-  };
-  std::map<uint64_t, Wanted> wantedBodies;
-  struct Alone {
-    Collider* collider;
-    Impl::Kind kind;
-    Rigidbody* rider;  // a trigger's attached rigidbody
-  };
-  std::vector<Alone> wantedAlone;
-
-  std::erase_if(m.bodies, [&](const Handle<Rigidbody>& h) {
-    Rigidbody* rb = h.Get();
-    if (!rb) {
-      m.registered.erase((static_cast<uint64_t>(h.Id().index) << 32) | h.Id().generation);
-      return true;
-    }
-    if (rb->isActiveAndEnabled()) wantedBodies[Pack(rb)].body = rb;
-    return false;
-  });
-  std::erase_if(m.colliders, [&](const Handle<Collider>& h) {
-    Collider* c = h.Get();
-    if (!c) {
-      m.registered.erase((static_cast<uint64_t>(h.Id().index) << 32) | h.Id().generation);
-      return true;
-    }
-    if (!c->isActiveAndEnabled() || !c->HasShape()) return false;
-    Rigidbody* rb = c->isCharacter() ? nullptr : c->attachedRigidbody();
-    auto it = rb ? wantedBodies.find(Pack(rb)) : wantedBodies.end();
-    if (c->isCharacter())
-      wantedAlone.push_back({c, Impl::Kind::Character, nullptr});
-    else if (c->isTrigger())
-      wantedAlone.push_back({c, Impl::Kind::Trigger, rb});
-    else if (it != wantedBodies.end())
-      it->second.colliders.push_back(c);
-    else
-      wantedAlone.push_back({c, Impl::Kind::Static, nullptr});
-    return false;
-  });
-
-  // Drop what is no longer wanted (destroyed, disabled, moved to another body, changed kind).
-  std::map<uint64_t, Impl::Kind> aloneKinds;
-  for (const Alone& a : wantedAlone) aloneKinds[Pack(a.collider)] = a.kind;
-  bool removed = false;
-  for (auto it = m.entries.begin(); it != m.entries.end();) {
-    Impl::Entry& e = *it->second;
-    bool keep = false;
-    if (e.kind == Impl::Kind::Body) {
-      keep = wantedBodies.count(e.key) && e.body;
-    } else {
-      auto k = aloneKinds.find(e.key);
-      keep = k != aloneKinds.end() && k->second == e.kind && e.collider;
-    }
-    if (keep) {
-      ++it;
-      continue;
-    }
-    m.RemoveFromWorld(e);
-    it = m.entries.erase(it);
-    removed = true;
-  }
+  bool removed = !m.plan.Stands(structureVersion_) && m.Replan(structureVersion_);
 
   // New pair rules: every object goes through the pair filter again as it is added back.
   const std::pair<int, ContactPairsMode> rules{Layers::matrixVersion(), contactPairsMode_};
@@ -338,23 +316,97 @@ void PhysicsWorld::SyncTransforms() {
     for (auto& [key, e] : m.entries) m.RemoveFromWorld(*e);
     removed = true;  // and wake everyone: what held a sleeping body may no longer
   }
-  for (const Alone& a : wantedAlone) m.SyncAlone(*a.collider, a.kind, a.rider);
-  for (auto& [key, wanted] : wantedBodies) m.SyncBody(*this, *wanted.body, wanted.colliders);
+  for (Impl::Alone& a : m.plan.alone) m.SyncAlone(a);
+  for (Impl::Wanted& wanted : m.plan.bodies) m.SyncBody(*this, *wanted.body, wanted.colliders);
   if (removed) m.WakeAll();
+}
+
+bool PhysicsWorld::Impl::Replan(uint64_t structure) {
+  plan.structure = structure;
+  plan.hierarchy = Transform::hierarchyVersion();
+  plan.alone.clear();
+  plan.bodies.clear();
+
+  // Who should be in the world, and where each collider belongs.
+  std::map<uint64_t, Wanted> wantedBodies;
+  std::erase_if(bodies, [&](const Handle<Rigidbody>& h) {
+    Rigidbody* rb = h.Get();
+    if (!rb) {
+      registered.erase((static_cast<uint64_t>(h.Id().index) << 32) | h.Id().generation);
+      return true;
+    }
+    if (rb->isActiveAndEnabled()) {
+      Wanted& w = wantedBodies[Pack(rb)];
+      w.key = Pack(rb);
+      w.handle = rb;
+      w.body = rb;
+    }
+    return false;
+  });
+  std::erase_if(colliders, [&](const Handle<Collider>& h) {
+    Collider* c = h.Get();
+    if (!c) {
+      registered.erase((static_cast<uint64_t>(h.Id().index) << 32) | h.Id().generation);
+      return true;
+    }
+    if (!c->isActiveAndEnabled() || !c->HasShape()) return false;
+    Rigidbody* rb = c->isCharacter() ? nullptr : c->attachedRigidbody();
+    auto it = rb ? wantedBodies.find(Pack(rb)) : wantedBodies.end();
+    if (c->isCharacter()) {
+      plan.alone.push_back({c, c, Kind::Character, nullptr});
+    } else if (c->isTrigger()) {
+      plan.alone.push_back({c, c, Kind::Trigger, rb});
+    } else if (it != wantedBodies.end()) {
+      it->second.handles.emplace_back(c);
+      it->second.colliders.push_back(c);
+    } else {
+      plan.alone.push_back({c, c, Kind::Static, nullptr});
+    }
+    return false;
+  });
+  for (auto& [key, w] : wantedBodies) plan.bodies.push_back(std::move(w));
+
+  // Drop what is no longer wanted (destroyed, disabled, moved to another body, changed kind).
+  std::map<uint64_t, Kind> aloneKinds;
+  for (const Alone& a : plan.alone) aloneKinds[Pack(a.collider)] = a.kind;
+  bool removed = false;
+  for (auto it = entries.begin(); it != entries.end();) {
+    Entry& e = *it->second;
+    bool keep = false;
+    if (e.kind == Kind::Body) {
+      keep = e.body && std::any_of(plan.bodies.begin(), plan.bodies.end(), [&](const Wanted& w) { return w.key == e.key; });
+    } else {
+      auto k = aloneKinds.find(e.key);
+      keep = k != aloneKinds.end() && k->second == e.kind && e.collider;
+    }
+    if (keep) {
+      ++it;
+      continue;
+    }
+    RemoveFromWorld(e);
+    it = entries.erase(it);
+    removed = true;
+  }
+  return removed;
 }
 
 }  // namespace engine
 
 namespace engine {
 
-void PhysicsWorld::Impl::SyncAlone(Collider& c, Kind kind, Rigidbody* rider) {
-  const uint64_t key = Pack(&c);
-  const uint64_t stamp = c.transform()->worldPoseStamp();
+void PhysicsWorld::Impl::SyncAlone(Alone& a) {
+  Collider& c = *a.collider;
+  const Kind kind = a.kind;
+  Rigidbody* rider = a.rider.Get();
+  Transform* t = c.transform();
+  const uint64_t stamp = t->worldPoseStamp();
   const int layer = ValidLayer(c.gameObject()->layer());
+  if (!a.entry)
+    if (auto found = entries.find(Pack(&c)); found != entries.end()) a.entry = found->second.get();
   // Most colliders (the road, the buildings, the cars waiting) stand still: when neither the pose
   // nor the shape, the layer or the body ridden changed since the object was placed, it stays.
-  if (auto found = entries.find(key); found != entries.end() && found->second->object) {
-    Entry& e = *found->second;
+  if (a.entry && a.entry->object) {
+    Entry& e = *a.entry;
     if (e.kind == kind && e.poseStamp == stamp && e.children[0].shapeVersion == c.shapeVersion() && e.layer == layer &&
         e.body == Handle<Rigidbody>(rider)) {
       AddToWorld(e);
@@ -363,19 +415,23 @@ void PhysicsWorld::Impl::SyncAlone(Collider& c, Kind kind, Rigidbody* rider) {
   }
   // A broken pose (NaN from a bad tween or division) would poison Bullet's tree; the collider
   // stays where it last was until its pose is sound again.
-  if (!FinitePose(*c.transform())) return;
-  auto& slot = entries[key];
-  if (!slot) {
-    slot = std::make_unique<Entry>();
-    slot->kind = kind;
-    slot->key = key;
-    slot->collider = &c;
-    slot->children.resize(1);
-    slot->children[0].collider = &c;
-  }
-  Entry& e = *slot;
-  Transform* t = c.transform();
+  const Vector3 position = t->position();
+  const Quaternion rotation = t->rotation();
   const Vector3 scale = t->lossyScale();
+  if (!bullet::Finite(position) || !bullet::Finite(rotation) || !bullet::Finite(scale)) return;
+  if (!a.entry) {
+    auto& slot = entries[Pack(&c)];
+    if (!slot) {
+      slot = std::make_unique<Entry>();
+      slot->kind = kind;
+      slot->key = Pack(&c);
+      slot->collider = &c;
+      slot->children.resize(1);
+      slot->children[0].collider = &c;
+    }
+    a.entry = slot.get();
+  }
+  Entry& e = *a.entry;
   Child& child = e.children[0];
 
   const bool rebuild = !e.object || child.shapeVersion != c.shapeVersion() || !SameScale(child.scale, scale);
@@ -393,18 +449,23 @@ void PhysicsWorld::Impl::SyncAlone(Collider& c, Kind kind, Rigidbody* rider) {
     int flags = kind == Kind::Static ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
     if (kind == Kind::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     e.object->setCollisionFlags(flags);
-    if (kind != Kind::Static) e.object->setActivationState(DISABLE_DEACTIVATION);
+    // A static collider sleeps, as Bullet's own static bodies do: the step leaves its bounds
+    // alone, and it is given new ones here whenever it is placed.
+    e.object->setActivationState(kind == Kind::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
   }
   e.layer = layer;
   e.body = rider;
-  const btTransform pose(bullet::ToBt(t->rotation()), bullet::ToBt(t->position()));
+  const btTransform pose(bullet::ToBt(rotation), bullet::ToBt(position));
   // A static collider moved by a tween, resized or reshaped must not leave sleeping bodies
-  // hanging in the air or buried: wake what lies around it, before and after.
-  const bool moved = kind == Kind::Static && (rebuild || !(pose == e.object->getWorldTransform()));
+  // hanging in the air or buried: wake what lies around it, before and after (when there is
+  // any body that could be woken).
+  const bool moved = kind == Kind::Static && (rebuild || !(pose == e.object->getWorldTransform())) &&
+                     world->getNonStaticRigidBodies().size() > 0;
   if (moved) WakeAround(*e.object);
   e.object->setWorldTransform(pose);
   e.object->setInterpolationWorldTransform(pose);
   e.poseStamp = stamp;
+  if (e.inWorld && kind == Kind::Static) world->updateSingleAabb(e.object.get());
   AddToWorld(e);
   if (moved) WakeAround(*e.object);
 }

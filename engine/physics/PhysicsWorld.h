@@ -43,7 +43,7 @@ class PhysicsWorld : public EngineService {
   ContactPairsMode contactPairsMode() const { return contactPairsMode_; }
   void SetContactPairsMode(ContactPairsMode mode) {
     contactPairsMode_ = mode;
-    dirty_ = true;
+    MarkDirty();
   }
   // Raycasts and overlaps find trigger volumes too unless told otherwise.
   bool queriesHitTriggers = true;
@@ -74,7 +74,12 @@ class PhysicsWorld : public EngineService {
   // Registration, called by the components.
   void AddCollider(Collider* collider);
   void AddBody(Rigidbody* body);
-  void MarkDirty() { dirty_ = true; }
+  // Something about a collider or body changed (enabled, shape, settings): who is in the world and
+  // as what is worked out again at the next sync.
+  void MarkDirty() {
+    dirty_ = true;
+    ++structureVersion_;
+  }
 
   struct SweepHit {
     float distance = 0;
@@ -100,6 +105,7 @@ class PhysicsWorld : public EngineService {
   int64_t stepCount_ = 0;
   int64_t syncedFrame_ = -1;
   bool dirty_ = true;
+  uint64_t structureVersion_ = 1;
   std::vector<int> hooks_;
 };
 

@@ -23,6 +23,11 @@ void Rigidbody::Describe(TypeBuilder<Rigidbody>& t) {
 
 void Rigidbody::OnEnable() { PhysicsWorld::Current().AddBody(this); }
 
+void Rigidbody::OnDisable() {
+  // Its colliders stand alone from the next sync on; the world only needs to know something changed.
+  if (PhysicsWorld* world = PhysicsWorld::Find()) world->MarkDirty();
+}
+
 void Rigidbody::SetMass(float mass) {
   // A body without mass would be a wall; the smallest mass keeps it a body.
   mass_ = std::isfinite(mass) && mass > 1e-7f ? mass : 1e-7f;

@@ -77,6 +77,7 @@ class Rigidbody : public Component {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   friend class PhysicsWorld;

@@ -4,6 +4,8 @@ player's own tests. FAKE_GAME picks how it behaves:
 
   alive    every tap on the screen's button opens a new screen (the day moves on)
   stuck    one screen that no input changes (a soft lock)
+  lock     as stuck, but a wheel in the scene turns under every drag that starts on it (the game
+           answers the player, though nothing on the interface changes)
   died     the process ends without a word after FAKE_AFTER requests
   asan     a sanitizer report on stderr and exit 1 after FAKE_AFTER requests
   hang     spins without answering after FAKE_AFTER requests
@@ -18,6 +20,8 @@ after = int(os.environ.get("FAKE_AFTER", "40"))
 clock = 0.0
 screen = 0
 requests = 0
+wheel = "scene/lock/wheel"
+wheel_angle = 0
 
 
 def reply(result=None, ok=True, error=None):
@@ -60,15 +64,21 @@ for line in sys.stdin:
     if verb == "find":
         if words[1:3] == ["type", "Button"]:
             reply([{"path": "Canvas/screen%d/next" % screen, "active": True, "activeInHierarchy": True}])
+        elif words[1:3] == ["type", "Collider"] and mode == "lock":
+            reply([{"path": wheel, "active": True, "activeInHierarchy": True}])
         else:
             reply([])
     elif verb == "tap":
-        if mode != "stuck" and words[1] == "Canvas/screen%d/next" % screen:
+        if mode not in ("stuck", "lock") and words[1] == "Canvas/screen%d/next" % screen:
             screen += 1
         reply(advance(2))
     elif verb in ("press", "move", "release"):
         reply(advance(1))
+    elif verb == "get" and mode == "lock" and words[1:3] == [wheel, "Transform"]:
+        reply({"position": [0, 1, 0], "eulerAngles": [wheel_angle, 0, 0]})
     elif verb == "drag":
+        if mode == "lock" and words[1] == wheel:
+            wheel_angle = (wheel_angle + 36) % 360
         reply(advance((int(words[3]) if len(words) > 3 else 10) + 2))
     elif verb == "step":
         reply(advance(int(words[1]) if len(words) > 1 else 1))

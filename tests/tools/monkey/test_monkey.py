@@ -60,6 +60,13 @@ class MonkeyTest(unittest.TestCase):
         self.assertIn("tap Canvas/screen0/next", text)
         self.assertEqual(replay("stuck", transcripts[0]).returncode, 0)
 
+    def test_a_game_answering_in_the_scene_alone_is_no_soft_lock(self):
+        # Only a lock's wheel turns under the finger, nothing on the interface changes: the game
+        # is answering, so the player keeps trying; the same screen without the wheel is a lock.
+        done, transcripts = run_monkey("lock")
+        self.assertEqual(counts(done.stdout), (0, 0), done.stdout)
+        self.assertEqual(transcripts, [])
+
     def test_each_kind_of_crash_is_found_and_replays(self):
         for mode, why in (("died", "the game ended"), ("asan", "heap-use-after-free"),
                           ("hang", "no reply after"), ("leak", "LeakSanitizer")):
