@@ -88,17 +88,17 @@ nlohmann::json ScalarLike(const nlohmann::json& current, float v) {
 // A curve on a plain transform's local position, rotation or scale, written through its setters:
 // the values the field's JSON form would carry, without building that form for every curve of
 // every animator each frame. False when the curve is not one of these (its field then takes it).
-bool WriteLocalPose(Component& c, const CurveBinding& b, const std::vector<float>& v) {
+bool WriteLocalPose(Component& c, const CurveBinding& b, const float* v, int n) {
   static const TypeInfo* const plain = &TypeRegistry::Info<Transform>();
   if (b.pose == CurveBinding::Pose::None || c.typeOnObject() != plain) return false;
   auto& t = static_cast<Transform&>(c);
   const bool position = b.pose == CurveBinding::Pose::Position, euler = b.pose == CurveBinding::Pose::Euler;
   Vector3 value;
-  if (b.component >= 0 && b.component < 3 && !v.empty()) {
+  if (b.component >= 0 && b.component < 3 && n > 0) {
     // One number of the three: the others as they stand.
     value = position ? t.localPosition() : euler ? t.localEulerAngles() : t.localScale();
     value[b.component] = v[0];
-  } else if (b.component < 0 && b.kind == CurveValueKind::Array && v.size() == 3) {
+  } else if (b.component < 0 && b.kind == CurveValueKind::Array && n == 3) {
     value = {v[0], v[1], v[2]};
   } else {
     return false;
@@ -184,7 +184,6 @@ void AnimationClip::Sample(GameObject* root, double time, Targets* targets) cons
     kept.hierarchy = 0;
   }
   const float local = LocalTime(time);
-  std::vector<float>& v = kept.values;
   for (size_t i = 0; i < bindings_.size(); ++i) {
     // A curve's write may have woken something that moved objects about: the paths are found again.
     if (kept.hierarchy != Transform::hierarchyVersion()) {
@@ -214,7 +213,9 @@ void AnimationClip::Sample(GameObject* root, double time, Targets* targets) cons
       found.object = target;
       found.component = nullptr;
     }
-    b.curve.EvaluateInto(local, v);
+    float v[4];
+    const int n = b.curve.EvaluateTo(local, v);
+    if (n == 0) continue;  // a curve without keys has nothing to say
     if (b.writes == CurveBinding::Writes::ObjectActive) {
       target->SetActive(v[0] >= 0.5f);
       continue;
@@ -237,7 +238,7 @@ void AnimationClip::Sample(GameObject* root, double time, Targets* targets) cons
       c->SetEnabled(v[0] >= 0.5f);
       continue;
     }
-    if (WriteLocalPose(*c, b, v)) continue;
+    if (WriteLocalPose(*c, b, v, n)) continue;
     if (!found.field) found.field = c->Type() ? c->Type()->FindField(b.property) : nullptr;
     const FieldInfo* f = found.field;
     if (!f) {
@@ -251,7 +252,7 @@ void AnimationClip::Sample(GameObject* root, double time, Targets* targets) cons
         current[static_cast<size_t>(b.component)] = v[0];
         f->set(*c, current, nullptr);
       } else if (b.kind == CurveValueKind::Array) {
-        f->set(*c, v, nullptr);
+        f->set(*c, std::vector<float>(v, v + n), nullptr);
       } else {
         f->set(*c, ScalarLike(f->get(*c), v[0]), nullptr);
       }

@@ -85,7 +85,6 @@ class AnimationClip {
     Handle<GameObject> root;
     uint64_t hierarchy = 0;
     std::vector<Target> found;
-    std::vector<float> values;  // one curve's value, reused
   };
 
   // Clip time of a playback time: wrapped for looping clips, held at the end for the others.

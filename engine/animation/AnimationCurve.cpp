@@ -21,6 +21,12 @@ void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
       throw std::invalid_argument("key " + std::to_string(i) + " goes back in time");
   }
   keys_ = std::move(keys);
+  times_.clear();
+  values_.clear();
+  for (const Keyframe& k : keys_) {
+    times_.push_back(k.time);
+    values_.insert(values_.end(), k.value.begin(), k.value.end());
+  }
 }
 
 std::vector<float> AnimationCurve::Evaluate(float time) const {
@@ -30,29 +36,30 @@ std::vector<float> AnimationCurve::Evaluate(float time) const {
 }
 
 void AnimationCurve::EvaluateInto(float time, std::vector<float>& out) const {
-  if (keys_.empty()) {
-    out.clear();
-    return;
+  float v[4];
+  const int n = EvaluateTo(time, v);
+  out.assign(v, v + n);
+}
+
+int AnimationCurve::EvaluateTo(float time, float out[4]) const {
+  if (times_.empty()) return 0;
+  const size_t n = values_.size() / times_.size();
+  auto copy = [&](size_t key) {
+    for (size_t i = 0; i < n; ++i) out[i] = values_[key * n + i];
+    return static_cast<int>(n);
+  };
+  if (time <= times_.front()) return copy(0);
+  if (time >= times_.back()) return copy(times_.size() - 1);
+  const size_t b = static_cast<size_t>(std::upper_bound(times_.begin(), times_.end(), time) - times_.begin());
+  if (b == 0 || b >= times_.size()) return copy(times_.size() - 1);  // a time that is no number
+  const size_t a = b - 1;
+  if (interpolation_ == CurveInterpolation::Constant || times_[b] <= times_[a]) return copy(a);
+  const float f = (time - times_[a]) / (times_[b] - times_[a]);
+  for (size_t i = 0; i < n; ++i) {
+    const float va = values_[a * n + i], vb = values_[b * n + i];
+    out[i] = va + (vb - va) * f;
   }
-  if (time <= keys_.front().time) {
-    out.assign(keys_.front().value.begin(), keys_.front().value.end());
-    return;
-  }
-  if (time >= keys_.back().time) {
-    out.assign(keys_.back().value.begin(), keys_.back().value.end());
-    return;
-  }
-  const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                     [](float t, const Keyframe& k) { return t < k.time; });
-  const Keyframe& b = *next;
-  const Keyframe& a = *(next - 1);
-  if (interpolation_ == CurveInterpolation::Constant || b.time <= a.time) {
-    out.assign(a.value.begin(), a.value.end());
-    return;
-  }
-  const float f = (time - a.time) / (b.time - a.time);
-  out.resize(a.value.size());
-  for (size_t i = 0; i < out.size(); ++i) out[i] = a.value[i] + (b.value[i] - a.value[i]) * f;
+  return static_cast<int>(n);
 }
 
 float AnimationCurve::EvaluateScalar(float time) const {

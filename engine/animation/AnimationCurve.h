@@ -29,10 +29,15 @@ class AnimationCurve {
   std::vector<float> Evaluate(float time) const;
   // The same into `out` (its room kept from call to call).
   void EvaluateInto(float time, std::vector<float>& out) const;
+  // The same into four numbers' room; returns how many it wrote (the curve's dimension).
+  int EvaluateTo(float time, float out[4]) const;
   float EvaluateScalar(float time) const;
 
  private:
   std::vector<Keyframe> keys_;
+  // The keys laid out flat for sampling: every time, then every value (dimension numbers each).
+  std::vector<float> times_;
+  std::vector<float> values_;
   CurveInterpolation interpolation_ = CurveInterpolation::Linear;
 };
 

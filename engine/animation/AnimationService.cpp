@@ -35,16 +35,24 @@ void AnimationService::Remove(PlayableDirector* d) { RemoveItem(directors_, d); 
 
 void AnimationService::Tick() {
   const TimeState& t = Engine::Current().time();
-  // Event handlers may add, remove or destroy anything: walk copies of the handles.
+  // Event handlers may add, remove or destroy anything: walk copies of the handles (the kept
+  // ones, unless a handler stepped the frame again inside this pass).
+  std::vector<Handle<Animator>> ownAnimators;
+  std::vector<Handle<PlayableDirector>> ownDirectors;
+  const bool nested = ticking_;
+  ticking_ = true;
+  auto& animators = nested ? ownAnimators : animatorsNow_;
+  auto& directors = nested ? ownDirectors : directorsNow_;
   std::erase_if(animators_, [](const Handle<Animator>& h) { return h.IsNull(); });
-  const auto animators = animators_;
+  animators = animators_;
   for (const auto& h : animators)
     if (Animator* a = h.Get(); a && a->isActiveAndEnabled()) a->Advance(a->useUnscaledTime ? t.unscaledDeltaTime : t.deltaTime);
   std::erase_if(directors_, [](const Handle<PlayableDirector>& h) { return h.IsNull(); });
-  const auto directors = directors_;
+  directors = directors_;
   for (const auto& h : directors)
     if (PlayableDirector* d = h.Get(); d && d->isActiveAndEnabled())
       d->Advance(d->useUnscaledTime ? t.unscaledDeltaTime : t.deltaTime);
+  if (!nested) ticking_ = false;
 }
 
 }  // namespace engine

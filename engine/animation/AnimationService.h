@@ -27,6 +27,10 @@ class AnimationService : public EngineService {
 
   std::vector<Handle<Animator>> animators_;
   std::vector<Handle<PlayableDirector>> directors_;
+  // The lists as they stood when the frame's pass began (kept, so no pass allocates them anew).
+  std::vector<Handle<Animator>> animatorsNow_;
+  std::vector<Handle<PlayableDirector>> directorsNow_;
+  bool ticking_ = false;
   int hook_ = 0;
 };
 

@@ -59,6 +59,7 @@ void Animator::SetControllerPath(const std::string& path) {
 }
 
 void Animator::Rebind() {
+  ++parametersVersion_;
   params_.clear();
   layers_.clear();
   if (!controller_) return;
@@ -87,6 +88,7 @@ const Animator::Param* Animator::FindParam(const std::string& name, ParameterTyp
 }
 
 Animator::Param* Animator::FindParam(const std::string& name, ParameterType type, const char* verb) {
+  ++parametersVersion_;  // asked for to be written
   return const_cast<Param*>(static_cast<const Animator*>(this)->FindParam(name, type, verb));
 }
 
@@ -206,23 +208,39 @@ bool Animator::ConditionsHold(const StateTransition& t, const LayerState& ls, in
 void Animator::TryTransitions(int layer) {
   const AnimatorLayer& def = controller_->layers()[static_cast<size_t>(layer)];
   LayerState& ls = layers_[static_cast<size_t>(layer)];
+  if (ls.quietParameters == parametersVersion_ && ls.quietGeneration == ls.generation) return;
   const StateTransition* chosen = nullptr;
+  bool timed = false;  // a transition looked at waits for an exit time
   for (const StateTransition& t : def.anyState)
-    if ((t.to != ls.state || t.canTransitionToSelf) && ConditionsHold(t, ls, layer)) {
-      chosen = &t;
-      break;
-    }
-  if (!chosen)
-    for (const StateTransition& t : def.transitions)
-      if (t.from == ls.state && ConditionsHold(t, ls, layer)) {
+    if (t.to != ls.state || t.canTransitionToSelf) {
+      timed = timed || t.hasExitTime;
+      if (ConditionsHold(t, ls, layer)) {
         chosen = &t;
         break;
       }
-  if (!chosen) return;
+    }
+  if (!chosen)
+    for (const StateTransition& t : def.transitions)
+      if (t.from == ls.state) {
+        timed = timed || t.hasExitTime;
+        if (ConditionsHold(t, ls, layer)) {
+          chosen = &t;
+          break;
+        }
+      }
+  if (!chosen) {
+    if (!timed) {
+      ls.quietParameters = parametersVersion_;
+      ls.quietGeneration = ls.generation;
+    }
+    return;
+  }
   // A trigger is spent by the transition that used it, and only then.
   for (const TransitionCondition& c : chosen->conditions)
-    if (controller_->parameters()[static_cast<size_t>(c.parameter)].type == ParameterType::Trigger)
+    if (controller_->parameters()[static_cast<size_t>(c.parameter)].type == ParameterType::Trigger) {
       params_[static_cast<size_t>(c.parameter)].b = false;
+      ++parametersVersion_;
+    }
   Enter(layer, chosen->to, chosen->offset);
 }
 

@@ -88,6 +88,10 @@ class Animator : public Component {
     double time = 0;        // seconds since the state was entered, counting loops
     bool fromStart = true;  // entered at time 0 and not advanced yet: events at 0 are due
     int generation = 0;     // bumped on every state change, so events stop when a handler jumps
+    // When no transition could fire, and none waits for an exit time: the parameters' version
+    // and the state's generation then. Until either moves on, none can fire.
+    uint64_t quietParameters = 0;
+    int quietGeneration = -1;
   };
 
   // Event-method forms for clips, signals and the automation driver.
@@ -105,6 +109,7 @@ class Animator : public Component {
   std::shared_ptr<const AnimatorController> controller_;
   std::string controllerPath_;
   std::vector<Param> params_;
+  uint64_t parametersVersion_ = 1;  // moves on with every parameter written
   std::vector<LayerState> layers_;
   std::vector<AnimationClip::Targets> targets_;  // per layer: what its clip's curves found here
   std::vector<std::string> silentEvents_;  // events already reported as having no receiver

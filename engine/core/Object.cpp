@@ -52,6 +52,7 @@ void ObjectTable::MarkDead(ObjectId id) {
   if (id.index == 0 || id.index >= t.slots.size()) return;
   Slot& s = t.slots[id.index];
   if (s.generation == id.generation) s.alive = false;
+  ++endings_;
 }
 
 void ObjectTable::Release(ObjectId id) {
@@ -61,6 +62,7 @@ void ObjectTable::Release(ObjectId id) {
   if (s.generation != id.generation) return;
   s.object = nullptr;
   s.alive = false;
+  ++endings_;
   ++s.generation;
   if (s.generation == 0) s.generation = 1;
   t.free.push_back(id.index);

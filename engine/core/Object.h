@@ -61,6 +61,9 @@ class ObjectTable {
   static bool IsAlive(ObjectId id) { return Lookup(id) != nullptr; }
   // The object even when marked for destruction, until it is freed (used by the destroy step).
   static Object* LookupAny(ObjectId id);
+  // Moves on whenever an object is marked for destruction or freed: while it stands still, every
+  // handle that answered an object still does.
+  static uint64_t endings() { return endings_; }
 
   struct Slot {
     Object* object = nullptr;
@@ -72,6 +75,7 @@ class ObjectTable {
   // The table's slots as the lookups read them (the table itself is in Object.cpp).
   static inline Slot* slots_ = nullptr;
   static inline uint32_t slotCount_ = 0;
+  static inline uint64_t endings_ = 0;
   friend struct ObjectSlots;
 };
 

@@ -84,10 +84,13 @@ void World::RunStartAndUpdate() {
     }
     c->Update();
   }
-  // Drop the handles of components that are gone.
-  behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
-                                   [](const Handle<Component>& h) { return h.IsNull(); }),
-                    behaviours_.end());
+  // Drop the handles of components that are gone (when anything went since the last look).
+  if (behaviourEndings_ != ObjectTable::endings()) {
+    behaviourEndings_ = ObjectTable::endings();
+    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
+                                     [](const Handle<Component>& h) { return h.IsNull(); }),
+                      behaviours_.end());
+  }
 }
 
 void World::RunLateUpdate() {

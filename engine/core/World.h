@@ -70,6 +70,7 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
   std::vector<Handle<Component>> behaviours_;
+  uint64_t behaviourEndings_ = 0;  // the object table's endings when gone behaviours were last dropped
   std::vector<ObjectId> pendingDestroy_;
   std::string pendingScene_;
   bool scenePending_ = false;

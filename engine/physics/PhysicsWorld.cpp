@@ -147,6 +147,7 @@ struct PhysicsWorld::Impl {
     uint64_t hierarchy = 0;
     std::vector<Alone> alone;
     std::vector<Wanted> bodies;  // by key
+    bool staticsPair = false;    // some body or trigger riding one could touch a static collider
     bool Stands(uint64_t structureNow) const {
       if (structure != structureNow || hierarchy != Transform::hierarchyVersion()) return false;
       for (const Alone& a : alone)
@@ -302,7 +303,9 @@ void PhysicsWorld::SyncIfStale() {
 
 // ---- Components to Bullet ----------------------------------------------------------------------
 
-void PhysicsWorld::SyncTransforms() {
+void PhysicsWorld::SyncTransforms() { Sync(false); }
+
+void PhysicsWorld::Sync(bool forStep) {
   Impl& m = *impl_;
   if (Engine* engine = Engine::TryCurrent()) syncedFrame_ = engine->time().frameCount;
   dirty_ = false;
@@ -316,7 +319,11 @@ void PhysicsWorld::SyncTransforms() {
     for (auto& [key, e] : m.entries) m.RemoveFromWorld(*e);
     removed = true;  // and wake everyone: what held a sleeping body may no longer
   }
-  for (Impl::Alone& a : m.plan.alone) m.SyncAlone(a);
+  // Without bodies (and triggers riding them) a static collider pairs with nothing in a step: it
+  // only has to be where it is for queries, which sync in full before they look.
+  const bool staticsIdle = forStep && !m.plan.staticsPair;
+  for (Impl::Alone& a : m.plan.alone)
+    if (!(staticsIdle && a.kind == Impl::Kind::Static)) m.SyncAlone(a);
   for (Impl::Wanted& wanted : m.plan.bodies) m.SyncBody(*this, *wanted.body, wanted.colliders);
   if (removed) m.WakeAll();
 }
@@ -365,6 +372,9 @@ bool PhysicsWorld::Impl::Replan(uint64_t structure) {
     return false;
   });
   for (auto& [key, w] : wantedBodies) plan.bodies.push_back(std::move(w));
+  plan.staticsPair = !plan.bodies.empty() || std::any_of(plan.alone.begin(), plan.alone.end(), [](const Alone& a) {
+    return a.kind == Kind::Trigger && a.rider.Id().index != 0;
+  });
 
   // Drop what is no longer wanted (destroyed, disabled, moved to another body, changed kind).
   std::map<uint64_t, Kind> aloneKinds;
@@ -662,7 +672,7 @@ void PhysicsWorld::Simulate(float seconds) {
   Impl& m = *impl_;
   if (seconds <= 0) return;
   m.stepSeconds = seconds;
-  SyncTransforms();
+  Sync(true);
   for (auto& [key, e] : m.entries)
     if (Rigidbody* rb = e->kind == Impl::Kind::Body ? e->body.Get() : nullptr)
       rb->stepStartVelocity_ = bullet::ToGlm(e->bodyRef().getLinearVelocity());

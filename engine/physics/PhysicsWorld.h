@@ -94,6 +94,9 @@ class PhysicsWorld : public EngineService {
   struct Impl;
   void OnPhysicsPhase();
   void OnInputPhase();
+  // `forStep`: for a step, which may leave static colliders that nothing could touch where
+  // they were (the next query places them).
+  void Sync(bool forStep);
   void SyncIfStale();
   std::vector<RaycastHit> RayQuery(const Ray& ray, float maxDistance, uint32_t layerMask, bool hitTriggers,
                                    bool nearestOnly);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,50 @@ TEST_F(AnimatorTest, CurvesWriteRegisteredFieldsOfAnyComponent) {
   EXPECT_EQ(receiver_->count, 9) << "an int field takes whole numbers";
   clip->Sample(person_, 1.8);
   EXPECT_EQ(log.Count("Nowhere"), 1u) << "a broken binding warns once";
+}
+
+// What a clip's curves found is kept from sample to sample, and found again when a rename, a new
+// parent or a new sibling order would let the path name another object, or when it is destroyed.
+TEST_F(AnimatorTest, KeptCurveTargetsFollowTheHierarchy) {
+  auto clip = AnimationClip::FromJson(nlohmann::json::parse(R"({
+    "length": 10,
+    "curves": [{"path": "Head", "type": "Transform", "property": "localPosition",
+                "keys": [{"t": 0, "v": [0, 0, 0]}, {"t": 10, "v": [10, 0, 0]}]}]})"),
+                                      "head");
+  AnimationClip::Targets kept;
+  Transform* head = person_->transform()->Find("Head");
+  Transform* second = nullptr;
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::function<Transform*()> moved;  // the one the curve must write; null: none
+  };
+  const Case cases[] = {
+      {"as found", [] {}, [&] { return head; }},
+      {"renamed, another takes the name",
+       [&] {
+         head->gameObject()->SetName("OldHead");
+         second = GameObject::Create("Head", person_->transform())->transform();
+       },
+       [&] { return second; }},
+      {"the first named again", [&] { head->gameObject()->SetName("Head"); }, [&] { return head; }},
+      {"the second put first", [&] { second->SetAsFirstSibling(); }, [&] { return second; }},
+      {"the second moved below the cuffs", [&] { second->SetParent(cuffs_->transform()); }, [&] { return head; }},
+      {"the first destroyed", [&] { Object::Destroy(head->gameObject()); }, [] { return nullptr; }},
+      {"the second back", [&] { second->SetParent(person_->transform()); }, [&] { return second; }},
+  };
+  double time = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    time += 1;
+    LogCapture log;
+    clip->Sample(person_, time, &kept);
+    Transform* want = c.moved();
+    if (want) EXPECT_NEAR(want->localPosition().x, time, 1e-4f);
+    for (Transform* t : {head, second})
+      if (t && t != want && t->IsAlive()) EXPECT_LT(t->localPosition().x, time - 0.5) << t->gameObject()->name();
+  }
 }
 
 TEST_F(AnimatorTest, BadControllersAreRefusedWithTheirFileAndFault) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,66 @@ TEST_F(SceneTest, InactiveParentStopsChildUpdatesAndDisablesChildren) {
   engine.RunFrames(3);
   EXPECT_EQ(probe->updates, 1);
   EXPECT_EQ(journal.back(), "c:OnDisable");
+}
+
+// Whether an object is active in the hierarchy, against its definition (it and every object
+// above it active), as flags and parents change; and an OnEnable already sees the objects below
+// its own in their new state.
+class Looker : public Component {
+ public:
+  GameObject* watched = nullptr;
+  std::vector<bool> seen;
+
+ protected:
+  void OnEnable() override { seen.push_back(watched->activeInHierarchy()); }
+};
+
+TEST_F(SceneTest, ActivityInTheHierarchyFollowsFlagsAndParents) {
+  GameObject* root = GameObject::Create("root");
+  GameObject* mid = GameObject::Create("mid", root->transform());
+  GameObject* leaf = GameObject::Create("leaf", mid->transform());
+  GameObject* shelf = GameObject::Create("shelf");
+  shelf->SetActive(false);
+  GameObject* made = nullptr;
+  std::vector<GameObject*> all{root, mid, leaf, shelf};
+  auto byWalk = [](const GameObject* go) {
+    for (const Transform* t = go->transform(); t; t = t->parent())
+      if (!t->gameObject()->activeSelf()) return false;
+    return true;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"root off", [&] { root->SetActive(false); }},
+      {"mid off, root on",
+       [&] {
+         mid->SetActive(false);
+         root->SetActive(true);
+       }},
+      {"mid on", [&] { mid->SetActive(true); }},
+      {"leaf under the inactive shelf", [&] { leaf->transform()->SetParent(shelf->transform()); }},
+      {"made under the shelf", [&] { all.push_back(made = GameObject::Create("made", shelf->transform())); }},
+      {"shelf on", [&] { shelf->SetActive(true); }},
+      {"shelf under mid, root off",
+       [&] {
+         shelf->transform()->SetParent(mid->transform());
+         root->SetActive(false);
+       }},
+      {"mid to the scene root", [&] { mid->transform()->SetParent(nullptr); }},
+      {"made under root", [&] { made->transform()->SetParent(root->transform()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    for (GameObject* go : all) EXPECT_EQ(go->activeInHierarchy(), byWalk(go)) << go->name();
+  }
+
+  auto* looker = root->AddComponent<Looker>();
+  looker->watched = made;
+  root->SetActive(true);
+  EXPECT_EQ(looker->seen, std::vector<bool>{true});
 }
 
 TEST_F(SceneTest, DestroyedObjectTestsNullAtOnceAndIsFreedAtEndOfFrame) {

@@ -1,5 +1,7 @@
 // Contacts and trigger volumes: one enter per touch, stays while touching, one exit, reported
 // to both objects, kinematic bodies moved frame by frame included, and listeners that destroy.
+#include <functional>
+
 #include <glm/geometric.hpp>
 
 #include "engine/physics/MeshCollider.h"
@@ -80,6 +82,42 @@ TEST_F(ContactTest, KinematicBodyMovedEachFrameEntersAndLeavesStaticTriggerOnce)
   EXPECT_EQ(atGate->triggerExits, 1);
   EXPECT_EQ(atCar->triggerExits, 1);
   EXPECT_EQ(atCar->enters, 0);  // triggers never report as collisions
+}
+
+// A collider belongs to the nearest enabled body above it, whatever changed that: a new parent,
+// the body switched off and on, the body destroyed. A static trigger hears a collider only while
+// it rides a body.
+TEST_F(ContactTest, CollidersJoinAndLeaveBodiesAsTheHierarchyChanges) {
+  GameObject* pad = Box("pad", {0, 0, 0}, {2, 2, 2});
+  pad->GetComponent<Collider>()->SetIsTrigger(true);
+  auto* atPad = pad->AddComponent<Recorder>();
+  GameObject* shelf = GameObject::Create("shelf");
+  GameObject* cart = GameObject::Create("cart");
+  Rigidbody* body = Body(cart);
+  body->SetIsKinematic(true);
+  GameObject* crate = Box("crate", {0, 0, 0}, {0.5f, 0.5f, 0.5f}, shelf->transform());
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    int enters, exits;  // counted from the start
+  };
+  const Case cases[] = {
+      {"on a shelf without a body", [] {}, 0, 0},
+      {"put on the cart", [&] { crate->transform()->SetParent(cart->transform()); }, 1, 0},
+      {"the cart's body switched off", [&] { body->SetEnabled(false); }, 1, 1},
+      {"and on again", [&] { body->SetEnabled(true); }, 2, 1},
+      {"back on the shelf", [&] { crate->transform()->SetParent(shelf->transform()); }, 2, 2},
+      {"on the cart once more", [&] { crate->transform()->SetParent(cart->transform()); }, 3, 2},
+      {"the body destroyed", [&] { Object::Destroy(body); }, 3, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    engine_->RunFrames(5);
+    EXPECT_EQ(atPad->triggerEnters, c.enters);
+    EXPECT_EQ(atPad->triggerExits, c.exits);
+  }
 }
 
 TEST_F(ContactTest, StaticTriggerIgnoresStaticColliders) {
