@@ -77,7 +77,7 @@ void RefuelUI::Pour() {
     stream->gameObject()->SetActive(true);
     engine::Handle<engine::SkinnedMeshRenderer> s(stream);
     Api::ValueToValue(1.0f, 0.0f, 0, StreamDelay, [s](float w) {
-      if (engine::SkinnedMeshRenderer* live = s.Get()) live->SetBlendShapeWeight(0, w);
+      if (engine::SkinnedMeshRenderer* pour = s.Get()) pour->SetBlendShapeWeight(0, w);
     });
   });
 }
