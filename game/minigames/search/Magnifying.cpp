@@ -119,11 +119,11 @@ void Magnifying::FitLensCamera() {
   // The main camera's view through the glass: its centre ray and its height as an angle.
   const engine::Vector3 eye = cam->transform()->position();
   const engine::Vector3 centre = cam->ViewportToWorldPoint({(x0 + x1) * 0.5f, (y0 + y1) * 0.5f, 1});
-  const engine::Vector3 top = cam->ViewportToWorldPoint({(x0 + x1) * 0.5f, y1, 1});
-  const engine::Vector3 bottom = cam->ViewportToWorldPoint({(x0 + x1) * 0.5f, y0, 1});
+  const engine::Vector3 upper = cam->ViewportToWorldPoint({(x0 + x1) * 0.5f, y1, 1});
+  const engine::Vector3 lower = cam->ViewportToWorldPoint({(x0 + x1) * 0.5f, y0, 1});
   const engine::Vector3 up = cam->transform()->rotation() * engine::Vector3(0, 1, 0);
   lens->transform()->SetPositionAndRotation(eye, engine::math::LookRotation(centre - eye, up));
-  const engine::Vector3 t = glm::normalize(top - eye), d = glm::normalize(bottom - eye);
+  const engine::Vector3 t = glm::normalize(upper - eye), d = glm::normalize(lower - eye);
   lens->fieldOfView = std::acos(std::clamp(glm::dot(t, d), -1.0f, 1.0f)) * engine::math::kRad2Deg;
   lens->nearClipPlane = cam->nearClipPlane;
   lens->farClipPlane = cam->farClipPlane;

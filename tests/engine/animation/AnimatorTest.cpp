@@ -298,9 +298,13 @@ TEST_F(AnimatorTest, KeptCurveTargetsFollowTheHierarchy) {
     LogCapture log;
     clip->Sample(person_, time, &kept);
     Transform* want = c.moved();
-    if (want) EXPECT_NEAR(want->localPosition().x, time, 1e-4f);
+    if (want) {
+      EXPECT_NEAR(want->localPosition().x, time, 1e-4f);
+    }
     for (Transform* t : {head, second})
-      if (t && t != want && t->IsAlive()) EXPECT_LT(t->localPosition().x, time - 0.5) << t->gameObject()->name();
+      if (t && t != want && t->IsAlive()) {
+        EXPECT_LT(t->localPosition().x, time - 0.5) << t->gameObject()->name();
+      }
   }
 }
 

@@ -424,8 +424,9 @@ TEST_F(DriverTest, ExpectChecksARequestsResult) {
   for (const Case& c : cases) {
     const json reply = driver.Execute(c.line);
     EXPECT_EQ(AutomationDriver::IsOk(reply), c.ok) << c.line.substr(0, 100) << " -> " << reply.dump().substr(0, 300);
-    if (!c.fragment.empty())
+    if (!c.fragment.empty()) {
       EXPECT_NE(reply.value("error", "").find(c.fragment), std::string::npos) << c.line.substr(0, 100) << " -> " << reply.dump();
+    }
   }
   // The request inside runs as it would alone: a step runs its frame.
   EXPECT_EQ(Result("expect step 2 => {\"frame\": 2}")["frame"], 2);

@@ -20,12 +20,12 @@ void PrintTo(const HoodOrCutDay& d, std::ostream* os) { *os << "day " << d.day; 
 
 class HoodAndCutPlay : public Playthrough, public ::testing::WithParamInterface<HoodOrCutDay> {
  protected:
-  void ExpectWon(const DayPlayed& d, int day, const std::string& payout, const std::vector<std::string>& games) {
+  void ExpectWon(const DayPlayed& d, int day, const std::string& payout, const std::vector<std::string>& played) {
     std::printf("%s\n", Line(d).c_str());
     EXPECT_EQ(d.day, day) << Line(d);
     EXPECT_TRUE(d.won) << Line(d);
     EXPECT_EQ(d.payout, payout) << Line(d);
-    EXPECT_EQ(d.games, games) << Line(d);
+    EXPECT_EQ(d.games, played) << Line(d);
     for (const CarSeen& car : d.cars) EXPECT_EQ(car.decision, car.Guilty() ? "arrest" : "release") << Line(d);
   }
 };
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Days, HoodAndCutPlay,
                                            HoodOrCutDay{32, "+300", {"refuel", "engine repair"}},
                                            HoodOrCutDay{33, "+350", {"refuel", "engine repair", "code case", "refuel", "search"}},
                                            HoodOrCutDay{41, "+370", {"refuel", "code case", "car cut"}}),
-                         [](const auto& info) { return "Day" + std::to_string(info.param.day); });
+                         [](const auto& day) { return "Day" + std::to_string(day.param.day); });
 
 // The car-repair bonus map, taken by the acceleration video after day 26 (the car-repair kit is
 // the tool under way, none of it booked yet): a refuel and an engine repair, a car each, then the

@@ -35,7 +35,9 @@ TEST_F(Playthrough, TheLoopsFirstDaysAfterDay90) {
     const std::string n = std::to_string(l.day);
     EXPECT_EQ(Notices(mark), (std::vector<std::string>{"start " + n, "win " + n}));
     for (const auto& r : Pub().Analytics().Since(mark))
-      if (r.kind == engine::AnalyticsRecord::Kind::Event && r.name == "LevelOperation") EXPECT_EQ(r.values[0], n) << r.values[2];
+      if (r.kind == engine::AnalyticsRecord::Kind::Event && r.name == "LevelOperation") {
+        EXPECT_EQ(r.values[0], n) << r.values[2];
+      }
     ASSERT_FALSE(d.payout.empty()) << "the day stalled: " << Line(d);
   }
   EXPECT_EQ(game::GameManger::GetDay(), 96);

@@ -72,7 +72,9 @@ TEST_F(Playthrough, TheWholeGame) {
   std::string bonus;
   for (int map : bonusPlayed) bonus += " " + std::to_string(map);
   std::printf("tools accelerated: %zu; bonus maps won:%s\n", accelerated.size(), bonus.c_str());
-  if (count >= 50) EXPECT_EQ(bonusPlayed, (std::set<int>{2001, 2002, 2003, 2004, 2006, 2007, 2008}));
+  if (count >= 50) {
+    EXPECT_EQ(bonusPlayed, (std::set<int>{2001, 2002, 2003, 2004, 2006, 2007, 2008}));
+  }
   std::printf("won %d of %d days\n", won, played);
   engine::Log::SetEnabled(true);
   EXPECT_EQ(won, played);

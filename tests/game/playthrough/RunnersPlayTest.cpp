@@ -44,7 +44,9 @@ class RunnersPlay : public Playthrough, public testing::WithParamInterface<Runne
     EXPECT_EQ(p.payout, "+" + std::to_string(d.payout)) << Line(p);
     EXPECT_EQ(p.games, d.games) << Line(p);
     for (const CarSeen& car : p.cars)
-      if (!car.decision.empty()) EXPECT_EQ(car.decision, car.Guilty() ? "arrest" : "release") << Line(p);
+      if (!car.decision.empty()) {
+        EXPECT_EQ(car.decision, car.Guilty() ? "arrest" : "release") << Line(p);
+      }
   }
 };
 
@@ -60,6 +62,6 @@ const RunnerDay kDays[] = {
 TEST_P(RunnersPlay, WonWithEveryDecisionRight) { Check(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Days, RunnersPlay, testing::ValuesIn(kDays),
-                         [](const testing::TestParamInfo<RunnerDay>& info) { return std::string(info.param.what); });
+                         [](const testing::TestParamInfo<RunnerDay>& day) { return std::string(day.param.what); });
 
 }  // namespace

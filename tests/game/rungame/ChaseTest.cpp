@@ -232,9 +232,10 @@ TEST_F(Chase, WaypointsNotAheadAreSkipped) {
     lastZ = p.z;
     reached = p.z >= ahead->position().z;
     // On course for the waypoint (the frame that takes it does not move sideways yet).
-    if (!reached)
+    if (!reached) {
       EXPECT_NEAR(p.x - x0, (ahead->position().x - x0) * (p.z - z0) / (ahead->position().z - z0),
                   std::abs(car->XSpeed) * kFrame + 1e-3);
+    }
   }
   ASSERT_TRUE(reached);
   EXPECT_NEAR(car->transform()->position().x, ahead->position().x, 1e-3);
